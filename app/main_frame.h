@@ -12,6 +12,7 @@
 
 #include "app/document_session.h"
 #include "app/editor_context.h"
+#include "app/ribbon.h"
 #include "platform/wx/wx_clipboard.h"
 
 class wxGauge;
@@ -68,10 +69,8 @@ class MainFrame final : public wxFrame {
   class WxFileDialogs;
 
   bool BuildPanes();
-  void BuildRibbon();
   void BuildStatusBar();
   void BindCommands();
-  void ApplyWindowStyle(int style);
 
   void AfterDocumentReplaced();
   void RefreshCounts();
@@ -113,10 +112,8 @@ class MainFrame final : public wxFrame {
 
   wxAuiManager aui_;
   wxRibbonBar* ribbon_ = nullptr;
-  wxRibbonButtonBar* editButtons_ = nullptr;
+  RibbonButtonBars ribbonBars_;
   WxClipboard clipboard_;
-  wxRibbonButtonBar* chartButtons_ = nullptr;
-  wxRibbonButtonBar* viewButtons_ = nullptr;
   int propertiesPaneType_ = 0;
   ChartView* view_ = nullptr;
   std::unique_ptr<ActionChartControl> actionChart_;
