@@ -15,6 +15,7 @@
 #include <wx/ribbon/panel.h>
 #include <wx/sizer.h>
 #include <wx/statusbr.h>
+#include <wx/stdpaths.h>
 
 #include <array>
 
@@ -23,10 +24,12 @@
 #include "app/chart_view.h"
 #include "app/commands.h"
 #include "app/data_commands.h"
+#include "app/diagram_commands.h"
 #include "app/dialogs.h"
 #include "app/frame_housekeeping.h"
 #include "app/search_pane_window.h"
 #include "app/image_save_command.h"
+#include "app/manual_location.h"
 #include "app/print_command.h"
 #include "app/ribbon.h"
 #include "app/test_script.h"
@@ -37,6 +40,8 @@
 #include "charts/flow/flow_chart.h"
 #include "model/string_table.h"
 #include "platform/wx/gauge_progress.h"
+#include "platform/wx/wx_desktop.h"
+#include "view/selection.h"
 #include "view/zoom.h"
 
 namespace ravelo {
@@ -119,7 +124,7 @@ MainFrame::~MainFrame() {
 }
 
 bool MainFrame::Build() {
-  ribbon_ = BuildRibbon(this, Read(context_.store, settings::kApplicationLook), ribbonBars_);
+  ribbon_ = BuildRibbon(this);
   auto* dockArea = new wxPanel(this);
   aui_.SetManagedWindow(dockArea);
   ViewFrameLink link{
@@ -127,7 +132,7 @@ bool MainFrame::Build() {
       .guideText = [this](const std::string& text) { SetStatusText(U(text), kMessagePane); },
       .selectionChanged =
           [this](int paneType) {
-            propertiesPaneType_ = paneType;
+            ShowPropertiesPane(paneType);
             RefreshCounts();
           },
       .takeSnapshot = [this] { session_->TakeSnapshot(); },
@@ -135,8 +140,6 @@ bool MainFrame::Build() {
           [this] {
             session_->MarkModified();
             RefreshCounts();
-            RefreshUndoButtons();
-            RefreshViewButtons();
           },
       .zoomMenu = [this](Point client) { ShowZoomMenu(client); },
   };
@@ -151,7 +154,7 @@ bool MainFrame::Build() {
   }
   aui_.AddPane(view_, wxAuiPaneInfo().Name(U("view")).CenterPane());
   if (!BuildPanes()) return false;
-  aui_.Update();
+  ApplyWindowStyle(*ribbon_, aui_, Read(context_.store, settings::kApplicationLook));
 
   auto* rows = new wxBoxSizer(wxVERTICAL);
   rows->Add(ribbon_, 0, wxEXPAND);
@@ -175,6 +178,13 @@ bool MainFrame::Build() {
   dataCommands_ = std::make_unique<DataCommands>(*this, context_, *session_, *progress_,
                                                  DataCommands::FrameHooks{[this] { SwitchTo(BoxChart); },
                                                                           [this] { AfterEdit(); }});
+  diagramCommands_ = std::make_unique<DiagramCommands>(
+      *this, context_, *session_, *view_,
+      DiagramCommands::FrameHooks{[this] {
+                                    session_->MarkModified();
+                                    AfterEdit();
+                                  },
+                                  [this](bool viewResized) { AfterChartLayout(viewResized); }});
   return true;
 }
 
@@ -254,10 +264,14 @@ void MainFrame::OnStatusBarMotion(wxMouseEvent& event) {
 
 void MainFrame::BindCommands() {
   Bind(wxEVT_MENU, &MainFrame::OnCommand, this);
+  Bind(wxEVT_UPDATE_UI, &MainFrame::OnUpdateCommand, this);
   Bind(wxEVT_CLOSE_WINDOW, &MainFrame::OnClose, this);
   ribbon_->Bind(wxEVT_RIBBONBUTTONBAR_CLICKED, &MainFrame::OnRibbonButton, this);
   ribbon_->Bind(wxEVT_RIBBONBUTTONBAR_DROPDOWN_CLICKED, &MainFrame::OnRibbonDropdown, this);
-  ribbon_->Bind(wxEVT_RIBBONBAR_HELP_CLICK, [this](wxRibbonBarEvent&) { ShowAboutDialog(this); });
+  ribbon_->Bind(wxEVT_RIBBONBAR_HELP_CLICK, [this](wxRibbonBarEvent&) {
+    wxCommandEvent help(wxEVT_MENU, ID_HELP_DSP);
+    ProcessWindowEvent(help);
+  });
   ribbon_->Bind(wxEVT_RIBBONBAR_TOGGLED, [this](wxRibbonBarEvent&) { Layout(); });
   messageTimer_.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { SetStatusText(wxString(), kMessagePane); });
   view_->Bind(wxEVT_CONTEXT_MENU, &MainFrame::OnViewContextMenu, this);
@@ -276,6 +290,7 @@ void MainFrame::BindCommands() {
       {wxACCEL_NORMAL, WXK_F10, kToggleHoverAnimation},
       {wxACCEL_NORMAL, WXK_F11, ID_VIEW_FULLSCREEN},
       {wxACCEL_CTRL, WXK_F1, ID_SHOW_MENU},
+      {wxACCEL_NORMAL, WXK_F1, ID_HELP_DSP},
   };
   SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(std::size(keys)), keys));
 }
@@ -311,35 +326,44 @@ void MainFrame::AfterDocumentReplaced() {
   view_->controller().Reset();
   view_->ShowChart(RestoredScroll(d.header, ShownChart(d.header), view_->ClientArea()));
   EnterShownChart();
+  ShowPropertiesPane(kPaneEmpty);
   RefreshCounts();
-  RefreshChartButtons();
-  RefreshUndoButtons();
-  RefreshViewButtons();
   SetTitle(U(session_->WindowTitle()));
 }
 
 void MainFrame::AfterEdit() {
   view_->Refresh();
   RefreshCounts();
-  RefreshUndoButtons();
 }
 
 PictureServices MainFrame::PictureServicesOf() {
   return PictureServices{context_.messages, context_.store, nullptr, wxDisplayDepth(), {}};
 }
 
-void MainFrame::RefreshUndoButtons() {
-  ribbonBars_.edit->EnableButton(ID_UNDO, session_->CanUndo());
-  ribbonBars_.edit->EnableButton(ID_REDO, session_->CanRedo());
+FrameFacts MainFrame::Facts() {
+  return {context_.diagram,
+          view_->viewState(),
+          context_.held,
+          session_->CanUndo(),
+          session_->CanRedo(),
+          view_->controller().consoleShowing(),
+          PaneShown(kPropertiesPaneId),
+          PaneShown(kSearchPaneId),
+          Read(context_.store, settings::kApplicationLook),
+          Read(context_.store, settings::kRndColBknon)};
 }
 
-void MainFrame::RefreshViewButtons() {
-  const Diagram& d = context_.diagram;
-  ribbonBars_.view->EnableButton(zoom_command::kResetConsole,
-                             !view_->controller().consoleShowing() && d.header.ConsoleShown == 0);
-  ribbonBars_.view->ToggleButton(grid_command::kToggle, d.header.GridMode > 0);
-  ribbonBars_.view->ToggleButton(ID_AUTO_MENT, context_.held.AutoMent == 1);
+void MainFrame::OnUpdateCommand(wxUpdateUIEvent& event) {
+  const std::optional<CommandState> state = CommandStateOf(event.GetId(), Facts());
+  if (!state) {
+    event.Skip();
+    return;
+  }
+  event.Enable(state->enabled);
+  if (state->checked) event.Check(*state->checked);
 }
+
+void MainFrame::ShowPropertiesPane(int paneType) { propertiesPaneType_ = paneType; }
 
 void MainFrame::ShowZoomMenu(Point client) {
   const bool shown = context_.diagram.header.ConsoleShown != 0;
@@ -370,7 +394,6 @@ bool MainFrame::ViewCommand(int id) {
   } else if (!view.ZoomCommand(id) && !view.GridCommand(id)) {
     return false;
   }
-  RefreshViewButtons();
   return true;
 }
 
@@ -411,12 +434,6 @@ void MainFrame::RefreshCounts() {
   SetStatusText(U(ObjectCountText(s)), kObjectPane);
 }
 
-void MainFrame::RefreshChartButtons() {
-  const int shown = ShownChart(context_.diagram.header);
-  for (int chart = 0; chart < kChartCount; ++chart) ribbonBars_.charts->ToggleButton(ChartButtonOf(chart), chart == shown);
-  ribbonBars_.charts->EnableButton(ID_FIRST_POS_FLOW, shown == FlowChart && context_.diagram.count() > 0);
-}
-
 void MainFrame::ShowTimedMessage(const std::string& text) {
   SetStatusText(U(text), kMessagePane);
   messageTimer_.StartOnce(kTimedMessageMs);
@@ -429,11 +446,8 @@ void MainFrame::OnRibbonButton(wxRibbonButtonBarEvent& event) {
 }
 
 void MainFrame::OnRibbonDropdown(wxRibbonButtonBarEvent& event) {
-  const DropdownFacts facts{context_.recent.entries(), PaneShown(kPropertiesPaneId), PaneShown(kSearchPaneId),
-                            context_.diagram.header.GridMode, context_.held.GridFoward == 1,
-                            Read(context_.store, settings::kApplicationLook)};
   wxMenu menu;
-  if (FillRibbonDropdown(event.GetId(), menu, facts)) event.PopupMenu(&menu);
+  if (FillRibbonDropdown(event.GetId(), menu, context_.recent.entries())) event.PopupMenu(&menu);
 }
 
 void MainFrame::OnCommand(wxCommandEvent& event) {
@@ -445,13 +459,18 @@ void MainFrame::OnCommand(wxCommandEvent& event) {
       AfterDocumentReplaced();
     return;
   }
-  if (IsRibbonStyle(id)) {
-    ApplyWindowStyle(*ribbon_, id);
+  if (IsWindowStyle(id)) {
+    ApplyWindowStyle(*ribbon_, aui_, id);
     Write(context_.store, settings::kApplicationLook, id);
     return;
   }
-  if (const int chart = ChartOfButton(id); chart >= 0) {
+  if (const int chart = ChartOfCommand(id, kChartButtons); chart >= 0) {
     SwitchTo(chart);
+    return;
+  }
+  if (const int chart = ChartOfCommand(id, kChartPropertyCommands); chart >= 0) {
+    SwitchTo(chart);
+    ShowPropertiesPane(kPaneChart + chart);
     return;
   }
   if (ViewCommand(id)) return;
@@ -473,6 +492,7 @@ void MainFrame::OnCommand(wxCommandEvent& event) {
       view_->Refresh(false);
       break;
     case ID_FILE_PRINT:
+      ClearSelection(context_.diagram, view_->viewState());
       PrintChartCommand(this, context_);
       view_->Refresh(false);
       break;
@@ -511,9 +531,12 @@ void MainFrame::OnCommand(wxCommandEvent& event) {
     case kPreviousChart:
       SwitchTo(PreviousChart(ShownChart(context_.diagram.header)));
       break;
-    case ID_FIRST_POS_FLOW:
-      ResetFlowPositions();
+    case ID_HELP_DSP:
+    case ID_HELP_FINDER: {
+      WxDesktop desktop;
+      OpenManual(ManualPath(Utf8Of(wxStandardPaths::Get().GetExecutablePath())), desktop, context_.messages);
       break;
+    }
     case ID_KAN_SET: {
       KansetDialog dialog(this, context_.store, context_.held);
       dialog.ShowModal();
@@ -566,29 +589,18 @@ void MainFrame::OnCommand(wxCommandEvent& event) {
 void MainFrame::SwitchTo(int chart) {
   DocumentHeader& header = context_.diagram.header;
   if (chart == ShownChart(header)) return;
+  wxBusyCursor wait;
   const Point scroll = SwitchChart(header, chart, view_->ScrollPosition(), view_->ClientArea());
-  LeaveChart(view_->viewState());
+  view_->controller().LeaveChart();
   view_->ShowChart(scroll);
   EnterShownChart();
-  RefreshChartButtons();
+  ShowPropertiesPane(kPaneEmpty);
 }
 
 void MainFrame::EnterShownChart() {
   ChartEntryOutcome outcome;
   view_->LayOut([&](RenderContext& c) { outcome = EnterChart(c, LayoutSeed()); });
   AfterChartLayout(outcome.viewResized);
-}
-
-void MainFrame::ResetFlowPositions() {
-  if (ShownChart(context_.diagram.header) != FlowChart) return;
-  FlowLayoutOutcome outcome;
-  view_->LayOut([&](RenderContext& c) {
-    outcome = FlowResetCommand(c, context_.messages, [this] { session_->TakeSnapshot(); }, LayoutSeed());
-  });
-  if (!outcome.laidOut) return;
-  session_->MarkModified();
-  AfterChartLayout(outcome.viewResized);
-  AfterEdit();
 }
 
 void MainFrame::AfterChartLayout(bool viewResized) {

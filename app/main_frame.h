@@ -12,7 +12,7 @@
 
 #include "app/document_session.h"
 #include "app/editor_context.h"
-#include "app/ribbon.h"
+#include "app/command_rules.h"
 #include "platform/wx/wx_clipboard.h"
 
 class wxGauge;
@@ -27,6 +27,7 @@ namespace ravelo {
 class ActionChartControl;
 class ChartView;
 class DataCommands;
+class DiagramCommands;
 class GaugeProgress;
 
 // The status bar panes, left to right; the message pane takes what room is left.
@@ -74,9 +75,12 @@ class MainFrame final : public wxFrame {
 
   void AfterDocumentReplaced();
   void RefreshCounts();
-  void RefreshChartButtons();
-  void RefreshUndoButtons();
-  void RefreshViewButtons();
+  // What the command rules look at, and the enabling and check marks they give each command.
+  FrameFacts Facts();
+  void OnUpdateCommand(wxUpdateUIEvent& event);
+  // The properties pane shows one of its types (PaneType): what the view selected, a chart's
+  // properties, or nothing.
+  void ShowPropertiesPane(int paneType);
   PictureServices PictureServicesOf();
   // After an edit of the document: redraw, counts, undo buttons.
   void AfterEdit();
@@ -96,7 +100,6 @@ class MainFrame final : public wxFrame {
   void SwitchTo(int chart);
   // The entry step of the chart shown, then the view shown again when the layout resized it.
   void EnterShownChart();
-  void ResetFlowPositions();
   void AfterChartLayout(bool viewResized);
   uint32_t LayoutSeed() const;
   void TogglePane(int paneId);
@@ -109,10 +112,10 @@ class MainFrame final : public wxFrame {
   std::optional<ObjectServices> objects_;  // builds the objects the view's edits create
   std::unique_ptr<DocumentSession> session_;
   std::unique_ptr<DataCommands> dataCommands_;
+  std::unique_ptr<DiagramCommands> diagramCommands_;
 
   wxAuiManager aui_;
   wxRibbonBar* ribbon_ = nullptr;
-  RibbonButtonBars ribbonBars_;
   WxClipboard clipboard_;
   int propertiesPaneType_ = 0;
   ChartView* view_ = nullptr;

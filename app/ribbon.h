@@ -1,48 +1,31 @@
-// The ribbon of the main window: its page, panels and buttons with their faces, the drop-down lists
-// of its buttons and the window styles that colour it. The frame handles what the buttons send.
+// The ribbon of the main window: its pages, panels and buttons with their faces, the drop-down lists
+// of its buttons and the window styles (205 to 219) that colour it and the panes. The frame handles
+// what the buttons send; the command rules enable them and set their check marks.
 #pragma once
 
 #include <string>
 #include <vector>
 
+class wxAuiManager;
 class wxMenu;
 class wxRibbonBar;
-class wxRibbonButtonBar;
 class wxWindow;
 
 namespace ravelo {
 
-// The button bars whose buttons the frame enables and checks.
-struct RibbonButtonBars {
-  wxRibbonButtonBar* edit = nullptr;
-  wxRibbonButtonBar* charts = nullptr;
-  wxRibbonButtonBar* view = nullptr;
-};
+// Builds the ribbon: the page ホーム (ファイル, 編集, 整列, チャート切替え, データ) and the page 表示
+// (表示, ウィンドウ, 設定).
+wxRibbonBar* BuildRibbon(wxWindow* parent);
 
-// Builds the ribbon in the style given (205 to 219).
-wxRibbonBar* BuildRibbon(wxWindow* parent, int windowStyle, RibbonButtonBars& bars);
+// Colours the ribbon and the panes' captions in a window style (a value outside 205 to 219 takes the
+// default style) and draws them again.
+void ApplyWindowStyle(wxRibbonBar& ribbon, wxAuiManager& panes, int style);
 
-// Colours the ribbon in a window style and draws it again.
-void ApplyWindowStyle(wxRibbonBar& ribbon, int style);
+// Whether the value is one of the window styles.
+bool IsWindowStyle(int id);
 
-// Whether the value is one of the window styles the ribbon offers.
-bool IsRibbonStyle(int id);
-
-// The chart a chart button shows (ChartKind), -1 for another value; and the button of a chart.
-int ChartOfButton(int id);
-int ChartButtonOf(int chart);
-
-// What the drop-down lists show besides their fixed entries.
-struct DropdownFacts {
-  std::vector<std::string> recentDocuments;
-  bool propertiesPaneShown = false;
-  bool searchPaneShown = false;
-  int gridMode = 0;
-  bool gridInFront = false;
-  int windowStyle = 0;
-};
-
-// Fills the drop-down list of a ribbon button; false when the button has none.
-bool FillRibbonDropdown(int buttonId, wxMenu& menu, const DropdownFacts& facts);
+// Fills the drop-down list of a ribbon button; false when the button has none. The recent documents
+// go into the list of 開く.
+bool FillRibbonDropdown(int buttonId, wxMenu& menu, const std::vector<std::string>& recentDocuments);
 
 }  // namespace ravelo

@@ -84,6 +84,7 @@ constexpr std::pair<int, std::string_view> kStrings[] = {
     {kMsgParentCycle, "親子関係が循環するため、この親ノードは設定できません"},
     {kMsgWorkbookWriteFailed, "Excelファイルの書き込みに失敗しました"},
     {kMsgSettingsKeptAside, "設定ファイルの一部を読み込めませんでした\n読み込めた設定を使い、元のファイルは上の名前で残しました"},
+    {kMsgManualViewerFailed, "マニュアルを表示するアプリケーションを起動できませんでした"},
 };
 
 }  // namespace

@@ -81,6 +81,7 @@ enum MessageId : int {
   kMsgParentCycle = 30333,
   kMsgWorkbookWriteFailed = 30334,
   kMsgSettingsKeptAside = 30900,
+  kMsgManualViewerFailed = 30910,
 };
 
 // The text of a string number (UTF-8); empty for a number the table does not hold.

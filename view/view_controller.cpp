@@ -1094,6 +1094,20 @@ void ViewController::ChooseArcEnd(int end) {
   AfterSelectionChange(kPaneArcEnd);
 }
 
+void ViewController::LeaveChart() {
+  constexpr int kArcLine = 99;
+  if (mode_ != DragMode::None) host_.ReleaseMouse();
+  mode_ = DragMode::None;
+  grabbed_ = -1;
+  target_ = -1;
+  view_.editTarget = ViewState::kEditNone;
+  view_.headlineSelected = false;
+  view_.memoSelected = false;
+  view_.selectedArcEnd = kArcLine;
+  view_.headlineTextRect = {};
+  view_.headlineRect = {};
+}
+
 void ViewController::Reset() {
   if (mode_ != DragMode::None) host_.ReleaseMouse();
   mode_ = DragMode::None;

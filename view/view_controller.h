@@ -100,6 +100,10 @@ class ViewController {
 
   // Forgets what the view held of the previous document.
   void Reset();
+  // Another chart is shown: a drag ends without its effect, and the in-place edit, the headline and
+  // memo selection, the chosen part of the main arc (its line) and the headline's rectangle go with
+  // the chart left. The selected objects and the main selection stay.
+  void LeaveChart();
 
   // The drawings of the Star, Action and Flow charts that the scene paints.
   void SetOtherCharts(OtherCharts others) { others_ = std::move(others); }
