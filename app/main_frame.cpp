@@ -310,6 +310,10 @@ bool MainFrame::StartWithDocument(const std::string& path) {
 
 int MainFrame::RibbonCategoryCount() const { return static_cast<int>(ribbon_->GetPageCount()); }
 
+bool MainFrame::RibbonMinimised() const { return !ribbon_->ArePanelsShown(); }
+
+wxRect MainFrame::RibbonButtonRect(int id) const { return RibbonButtonScreenRect(*ribbon_, id); }
+
 std::string MainFrame::StatusText(StatusPane pane) const { return Utf8Of(statusBar_->GetStatusText(pane)); }
 
 bool MainFrame::Animating() const { return actionChart_ != nullptr && actionChart_->Animating(); }

@@ -10,9 +10,9 @@
 #include <optional>
 #include <string>
 
+#include "app/command_rules.h"
 #include "app/document_session.h"
 #include "app/editor_context.h"
-#include "app/command_rules.h"
 #include "platform/wx/wx_clipboard.h"
 
 class wxGauge;
@@ -57,6 +57,9 @@ class MainFrame final : public wxFrame {
   bool StartWithDocument(const std::string& path);
 
   int RibbonCategoryCount() const;
+  bool RibbonMinimised() const;
+  // Where the ribbon button of a command is on the screen; empty when it is not shown.
+  wxRect RibbonButtonRect(int id) const;
   std::string StatusText(StatusPane pane) const;
   bool PaneShown(int paneId);
   ChartView& view() { return *view_; }

@@ -159,6 +159,9 @@ void ApplyWindowStyle(wxRibbonBar& ribbon, wxAuiManager& panes, int style) {
   art->SetColourScheme(s.primary, s.secondary, s.tertiary);
   ribbon.SetArtProvider(art);
   ribbon.Realize();
+  // The looks differ in height: the window lays the ribbon out again.
+  ribbon.InvalidateBestSize();
+  ribbon.GetParent()->Layout();
   ribbon.Refresh();
 
   wxAuiDockArt* dock = panes.GetArtProvider();
@@ -170,6 +173,23 @@ void ApplyWindowStyle(wxRibbonBar& ribbon, wxAuiManager& panes, int style) {
   dock->SetColour(wxAUI_DOCKART_SASH_COLOUR, s.primary.ChangeLightness(110));
   panes.Update();
 }
+
+namespace {
+
+wxRect ButtonScreenRect(const wxWindow& window, int id) {
+  if (const auto* bar = dynamic_cast<const wxRibbonButtonBar*>(&window); bar != nullptr && bar->IsShownOnScreen()) {
+    if (bar->GetItemById(id) == nullptr) return {};
+    const wxRect rect = bar->GetItemRect(id);
+    return {bar->ClientToScreen(rect.GetPosition()), rect.GetSize()};
+  }
+  for (const wxWindow* child : window.GetChildren())
+    if (const wxRect rect = ButtonScreenRect(*child, id); !rect.IsEmpty()) return rect;
+  return {};
+}
+
+}  // namespace
+
+wxRect RibbonButtonScreenRect(const wxRibbonBar& ribbon, int id) { return ButtonScreenRect(ribbon, id); }
 
 bool FillRibbonDropdown(int buttonId, wxMenu& menu, const std::vector<std::string>& recentDocuments) {
   switch (buttonId) {

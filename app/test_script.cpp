@@ -78,6 +78,20 @@ const NamedCommand kCommands[] = {
     {"ID_IMPORT_OBJ", ID_IMPORT_OBJ},
     {"ID_EXPORT_OBJ", ID_EXPORT_OBJ},
     {"ID_IMPORT_F1", ID_IMPORT_F1},
+    {"ID_PROPERTY_STAR", ID_PROPERTY_STAR},
+    {"ID_FIRST_POS_STAR", ID_FIRST_POS_STAR},
+    {"ID_TO_LEFT", ID_TO_LEFT},
+    {"ID_TO_H_KIN", ID_TO_H_KIN},
+    {"ID_TO_V_CEN", ID_TO_V_CEN},
+    {"ID_GROUP_RND_COL", ID_GROUP_RND_COL},
+    {"ID_RAND_VIEW", ID_RAND_VIEW},
+    {"ID_RAND_NODE", ID_RAND_NODE},
+    {"ID_RAND_SEL_NODE", ID_RAND_SEL_NODE},
+    {"ID_RND_COL_BKNON_TOO", ID_RND_COL_BKNON_TOO},
+    {"ID_SHOW_IMAGE", ID_SHOW_IMAGE},
+    {"ID_STYLE_205", kStyleWindows2000},
+    {"ID_STYLE_216", kStyleOffice2007Black},
+    {"ID_HELP_DSP", ID_HELP_DSP},
 };
 
 const char* IconName(MessageIcon icon) {
@@ -375,6 +389,20 @@ void TestScript::RunLine(const std::string& line) {
     const wxRect r = window == nullptr ? wxRect() : window->GetScreenRect();
     Log("window " + argument + " " + std::to_string(r.x) + " " + std::to_string(r.y) + " " + std::to_string(r.width) +
         " " + std::to_string(r.height) + (window != nullptr && window->IsShownOnScreen() ? " shown" : " hidden"));
+  } else if (verb == "log-button") {
+    // Where a ribbon button is on the screen, for a click sent from outside (xdotool).
+    for (const NamedCommand& c : kCommands) {
+      if (argument != c.name) continue;
+      const wxRect r = frame->RibbonButtonRect(c.id);
+      Log("button " + argument + " " + std::to_string(r.x) + " " + std::to_string(r.y) + " " +
+          std::to_string(r.width) + " " + std::to_string(r.height) + (r.IsEmpty() ? " hidden" : " shown"));
+      return;
+    }
+    Log("unknown-command " + argument);
+  } else if (verb == "log-frame") {
+    const wxRect r = frame->GetScreenRect();
+    Log("frame " + std::to_string(r.width) + "x" + std::to_string(r.height) + " fullscreen " +
+        (frame->IsFullScreen() ? "on" : "off") + " ribbon " + (frame->RibbonMinimised() ? "minimised" : "shown"));
   } else if (verb == "log-search") {
     if (const auto* pane = dynamic_cast<SearchPaneWindow*>(wxWindow::FindWindowByName(U("search-pane"), frame)))
       for (const std::string& l : pane->ShownResultLines()) Log("result " + l);

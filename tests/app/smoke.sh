@@ -232,6 +232,116 @@ case "$case_name" in
     reject bad.log "started"
     ;;
 
+  align-left)
+    # Real input: three nodes selected with clicks and Ctrl+clicks (the last becomes the main
+    # selection), the ribbon's 左揃え clicked, Ctrl+S typed; the saved document has the nodes' left
+    # edges at the main one's, and so does the view.
+    command -v xdotool >/dev/null || { echo "xdotool is not installed: skipped"; exit 77; }
+    "$make_document" "$work/doc.rvl" --spread
+    script align "log-view" "log-rect 1" "log-rect 2" "log-rect 3" "log-button ID_TO_LEFT" \
+      "wait-file $work/selected" "log-selection" "wait-file $work/aligned" "log-rect 1" "log-rect 2" "log-rect 3" \
+      "wait-file $work/saved" "quit"
+    run align "$work/doc.rvl" &
+    program=$!
+    wait_for align.log '^button ID_TO_LEFT '
+    read -r _ vx vy _ < <(grep -m1 '^view ' "$work/align.log")
+    centre() { awk -v i="$1" -v vx="$vx" -v vy="$vy" '$1 == "rect" && $2 == i {
+      printf "%d %d\n", vx + ($3 + $5) / 2, vy + ($4 + $6) / 2; exit }' "$work/align.log"; }
+    read -r cx cy < <(centre 3)
+    read -r ax ay < <(centre 1)
+    read -r bx by < <(centre 2)
+    # c (with its picture) first, then a, then b: b is the main selection.
+    xdotool mousemove "$cx" "$cy" click 1 sleep 0.2 mousemove "$ax" "$ay" keydown ctrl click 1 keyup ctrl \
+      sleep 0.2 mousemove "$bx" "$by" keydown ctrl click 1 keyup ctrl
+    touch "$work/selected"
+    wait_for align.log '^selection main 2 pane 2 selected 1 2 3$'
+    read -r _ _ x y width height shown < <(grep -m1 '^button ID_TO_LEFT ' "$work/align.log")
+    [ "$shown" = shown ] || fail "左揃え is not on the screen"
+    xdotool mousemove $((x + width / 2)) $((y + height / 2)) click 1
+    touch "$work/aligned"
+    wait_for align.log '^rect 3 ' 2
+    lefts=$(grep '^rect ' "$work/align.log" | tail -n 3 | awk '{ print $3 }' | sort -u)
+    [ "$(echo "$lefts" | wc -l)" = 1 ] || fail "the left edges in the view are $(echo $lefts)"
+    xdotool key --clearmodifiers ctrl+s
+    # The saved positions: each node moved by b's left edge less its own, as first painted (a node's
+    # place is the middle of its title, whose width differs from node to node).
+    positions() { "$cli" dump "$work/doc.rvl" | python3 -c "import json, sys
+print(' '.join('%d,%d' % (o['Pos'][0]['X'], o['Pos'][0]['Y']) for o in json.load(sys.stdin)['objects'] if o['Kind'] == 2 and o['Serial'] > 1))"; }
+    expected=$(awk '$1 == "rect" && !seen[$2]++ { left[$2] = $3 }
+      END { for (i = 1; i <= 3; ++i) printf "%s%d,200", (i > 1 ? " " : ""), 200 * i + left[2] - left[i] }' "$work/align.log")
+    saved() { [ "$(positions)" = "$expected" ]; }
+    patiently saved || fail "the nodes were saved at $(positions), not at $expected"
+    touch "$work/saved"
+    wait "$program" || fail "the program failed"
+    ;;
+
+  frame-keys)
+    # Real keys on the frame: F11 makes the window fill the screen and F11 again gives its size back;
+    # Ctrl+F1 folds the ribbon and unfolds it; F10 switches the hover animation off and says so; F1
+    # opens the manual staged beside the program with the desktop's viewer (a stand-in xdg-open that
+    # notes what it was given). A program without its manual beside it says so.
+    command -v xdotool >/dev/null || { echo "xdotool is not installed: skipped"; exit 77; }
+    mkdir -p "$work/bin"
+    printf '#!/bin/sh\nprintf "%%s\\n" "$@" >>"%s/opened"\n' "$work" >"$work/bin/xdg-open"
+    chmod +x "$work/bin/xdg-open"
+    export PATH="$work/bin:$PATH"
+    script keys "log-frame" "wait-file $work/1" "log-frame" "wait-file $work/2" "log-frame" "wait-file $work/3" \
+      "log-frame" "wait-file $work/4" "log-frame" "wait-file $work/5" "log-status" "wait-file $work/6" "quit"
+    run keys &
+    program=$!
+    wait_for keys.log '^frame '
+    window=$(xdotool search --sync --onlyvisible --name 'ラヴェロ' | head -1)
+    # press STEP KEY PATTERN N: types the key, lets the script go on and waits for its N-th line of PATTERN.
+    press() {
+      xdotool windowfocus --sync "$window" key --clearmodifiers "$2"
+      touch "$work/$1"
+      wait_for keys.log "$3" "$4"
+    }
+    press 1 F11 '^frame ' 2
+    press 2 F11 '^frame ' 3
+    press 3 ctrl+F1 '^frame ' 4
+    press 4 ctrl+F1 '^frame ' 5
+    press 5 F10 '^status cursor' 1
+    xdotool windowfocus --sync "$window" key F1
+    patiently grep -q . "$work/opened" || fail "F1 opened nothing"
+    touch "$work/6"
+    wait "$program" || fail "the program failed"
+    mapfile -t frames < <(grep '^frame ' "$work/keys.log")
+    read -r _ size _ _ _ _ <<<"${frames[0]}"
+    [ "${frames[0]}" = "frame $size fullscreen off ribbon shown" ] || fail "the window starts as ${frames[0]}"
+    [ "$size" != 1280x1024 ] || fail "the window fills the screen before F11"
+    read -r _ full _ _ _ _ <<<"${frames[1]}"
+    width=${full%x*} height=${full#*x}
+    [ "${frames[1]}" = "frame $full fullscreen on ribbon shown" ] && [ "$width" -ge 1280 ] && [ "$height" -ge 1024 ] ||
+      fail "after F11: ${frames[1]}"
+    [ "${frames[2]}" = "frame $size fullscreen off ribbon shown" ] || fail "after F11 again: ${frames[2]}"
+    [ "${frames[3]}" = "frame $size fullscreen off ribbon minimised" ] || fail "after Ctrl+F1: ${frames[3]}"
+    [ "${frames[4]}" = "frame $size fullscreen off ribbon shown" ] || fail "after Ctrl+F1 again: ${frames[4]}"
+    expect keys.log "status message アニメポインタを表示しないように設定しました"
+    [ "$(cat "$work/opened")" = "$(cd "$(dirname "$ravelo")/.." && pwd)/share/ravelo/manual/index.html" ] ||
+      fail "F1 opened $(cat "$work/opened")"
+    expect_setting SYS PlayAnime 0
+
+    cp "$ravelo" "$work/bin/ravelo"
+    script alone "key f1" "quit"
+    "$work/bin/ravelo" --test-script "$work/alone" --test-log "$work/alone.log"
+    expect alone.log "message information ok 実行ファイルと同じ場所にＰＤＦファイルがありません"
+    ;;
+
+  window-style)
+    # The window style chosen is stored and taken again at the next start: the ribbon of the black
+    # style is dark, that of the default style light.
+    script light "screenshot $work/light.png" "command ID_STYLE_216" "quit"
+    run light
+    expect_setting Workspace ApplicationLook 216
+    script dark "screenshot $work/dark.png" "quit"
+    run dark
+    # grey FILE: the mean of the ribbon's background to the right of its tabs, 0 to 255.
+    grey() { convert "$work/$1" -crop 200x10+700+10 -colorspace Gray -format '%[fx:int(255*mean)]' info:; }
+    [ "$(grey dark.png)" -lt 128 ] || fail "the black style's ribbon is not dark: $(grey dark.png)"
+    [ "$(grey light.png)" -gt 160 ] || fail "the default style's ribbon is not light: $(grey light.png)"
+    ;;
+
   click-select)
     # Real pointer input: a click selects a node, Ctrl+click adds a second, Shift+click takes the
     # first away again, a rubber band drawn round two nodes (from empty canvas) selects just them,
