@@ -342,6 +342,28 @@ print(' '.join('%d,%d' % (o['Pos'][0]['X'], o['Pos'][0]['Y']) for o in json.load
     [ "$(grey light.png)" -gt 160 ] || fail "the default style's ribbon is not light: $(grey light.png)"
     ;;
 
+  recent-dialog)
+    # 最近使ったファイルの管理: the rows numbered from 1; a ticked row taken off the list and the rest
+    # numbered again; a double-clicked row shows its file's folder (through a stand-in xdg-open);
+    # すべての履歴を削除 empties the list, also in the settings.
+    mkdir -p "$work/bin" "$(dirname "$settings")"
+    printf '#!/bin/sh\nprintf "%%s\\n" "$@" >>"%s/opened"\n' "$work" >"$work/bin/xdg-open"
+    chmod +x "$work/bin/xdg-open"
+    export PATH="$work/bin:$PATH"
+    printf '[Recent File List]\nFile1=%s\nFile2=%s\nFile3=%s\n' "$work/a.rvl" "$work/b.rvl" "$work/c c/c.rvl" >"$settings"
+    script recent "command ID_RECENT_KANRI" "dialog-log" "dialog-row 1 check" "dialog-press 1001" "dialog-log" \
+      "dialog-row 1 open" "dialog-press 1002" "dialog-log" "dialog-press cancel" "quit"
+    run recent
+    expect recent.log "dialog 最近使ったファイルの管理"
+    [ "$(grep '^row ' "$work/recent.log" | head -n 3)" = "row unchecked 1 $work/a.rvl
+row unchecked 2 $work/b.rvl
+row unchecked 3 $work/c c/c.rvl" ] || fail "the dialog listed $(grep '^row ' "$work/recent.log")"
+    [ "$(grep '^row ' "$work/recent.log" | tail -n +4)" = "row unchecked 1 $work/a.rvl
+row unchecked 2 $work/c c/c.rvl" ] || fail "after taking row 2 off: $(grep '^row ' "$work/recent.log" | tail -n +4)"
+    [ "$(cat "$work/opened")" = "$work/c c" ] || fail "the double-click showed $(cat "$work/opened")"
+    [ -z "$(setting "Recent File List" File1)" ] || fail "the recent documents are still in the settings"
+    ;;
+
   click-select)
     # Real pointer input: a click selects a node, Ctrl+click adds a second, Shift+click takes the
     # first away again, a rubber band drawn round two nodes (from empty canvas) selects just them,
