@@ -4,6 +4,7 @@
 #include <new>
 #include <vector>
 
+#include "charts/chart_rules.h"
 #include "drawing/render_context.h"
 #include "geometry/geometry.h"
 #include "model/string_table.h"
@@ -15,6 +16,10 @@ namespace {
 int Chart(const Diagram& diagram) { return DrawnChart(diagram.header); }
 
 float Zoom(const Diagram& diagram) { return diagram.header.Zoom[Chart(diagram)]; }
+
+Point& Position(Diagram& diagram, int index) {
+  return RulesOf(Chart(diagram)).PositionOf(diagram.object(index), Chart(diagram));
+}
 
 // Canvas pixels in document units, truncated.
 int InDocument(int pixels, float zoom) {
@@ -72,10 +77,6 @@ int CountArrangeable(const Diagram& diagram) {
   return count;
 }
 
-Point& ArrangedPosition(DiagramObject& object, int chart) {
-  return chart == ActionChart ? object.ActCurrent : object.Pos[chart];
-}
-
 bool KeepArrangeableSelection(Diagram& diagram) {
   DocumentHeader& header = diagram.header;
   int lastKept = -1;
@@ -98,7 +99,6 @@ bool AlignEdges(Diagram& diagram, Edge edge, const std::function<void()>& takeSn
   if (!KeepArrangeableSelection(diagram)) return false;
   const int main = diagram.header.CurrentObject;
   const float zoom = Zoom(diagram);
-  const int chart = Chart(diagram);
   const int reference = EdgeOf(DocumentRect(diagram.state(main).ObjectRect, zoom), edge);
   const Axis axis = Horizontal(edge) ? Axis::Horizontal : Axis::Vertical;
   bool snapshotTaken = false;
@@ -108,7 +108,7 @@ bool AlignEdges(Diagram& diagram, Edge edge, const std::function<void()>& takeSn
     if (by == 0) continue;
     if (!snapshotTaken) takeSnapshot();
     snapshotTaken = true;
-    Shift(ArrangedPosition(diagram.object(i), chart), axis, by);
+    Shift(Position(diagram, i), axis, by);
   }
   return snapshotTaken;
 }
@@ -139,7 +139,7 @@ bool CentreInView(Diagram& diagram, bool headlineSelected, Axis axis, const std:
   const int shift = InDocument((scaledSize + low - high) / 2 - low, zoom);
   if (shift == 0) return false;
   takeSnapshot();
-  for (int i : selected) Shift(ArrangedPosition(diagram.object(i), chart), axis, shift);
+  for (int i : selected) Shift(Position(diagram, i), axis, shift);
   return true;
 }
 
@@ -171,7 +171,6 @@ bool SpaceEqually(Diagram& diagram, Messages& messages, Axis axis, const std::fu
   const int gap = (last.start + last.extent - first.start - extents) / (count - 1);
 
   const float zoom = Zoom(diagram);
-  const int chart = Chart(diagram);
   bool snapshotTaken = false;
   int previousEnd = first.start + first.extent;
   for (int k = 1; k + 1 < count; ++k) {
@@ -182,7 +181,7 @@ bool SpaceEqually(Diagram& diagram, Messages& messages, Axis axis, const std::fu
     if (by == 0) continue;
     if (!snapshotTaken) takeSnapshot();
     snapshotTaken = true;
-    Shift(ArrangedPosition(diagram.object(m.index), chart), axis, by);
+    Shift(Position(diagram, m.index), axis, by);
   }
   return snapshotTaken;
 }

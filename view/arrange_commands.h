@@ -1,7 +1,7 @@
 // The frame's arranging commands on the selection of the chart shown: aligning edges to the main
 // selection, centring in the view area and spacing equally. They measure the rectangles the last
-// paint left in ObjectRect (canvas pixels) and move positions in the chart shown, in document units
-// (in the Action chart its current positions, ActCurrent, which it draws from).
+// paint left in ObjectRect (canvas pixels) and move the positions a drag moves in the chart shown, in
+// document units.
 #pragma once
 
 #include <functional>
@@ -15,9 +15,6 @@ namespace ravelo {
 // follow their children), the selected nodes in the other charts.
 bool IsArrangeable(const Diagram& diagram, int index);
 int CountArrangeable(const Diagram& diagram);
-
-// The position an arranging command moves in a chart.
-Point& ArrangedPosition(DiagramObject& object, int chart);
 
 // Deselects what the commands do not move. A main selection so deselected gives its place to the
 // last selected object that remains. False when no main selection remains.

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "charts/chart_rules.h"
 #include "tests/support/diagram_builder.h"
 #include "tests/support/recording_messages.h"
 
@@ -54,7 +55,8 @@ class ArrangeTest : public ::testing::Test {
   std::vector<Point> Moves() {
     std::vector<Point> moves;
     for (int i = 0; i < d.count(); ++i) {
-      const Point p = ArrangedPosition(d.object(i), d.header.CurrentChart);
+      const int chart = d.header.CurrentChart;
+      const Point p = RulesOf(chart).PositionOf(d.object(i), chart);
       moves.push_back({p.X - kStart.X, p.Y - kStart.Y});
     }
     return moves;
