@@ -1,18 +1,13 @@
 #include "app/main_frame.h"
 
-#include <wx/artprov.h>
 #include <wx/utils.h>
-#include <wx/dcmemory.h>
 #include <wx/filedlg.h>
 #include <wx/gauge.h>
 #include <wx/gdicmn.h>
 #include <wx/menu.h>
 #include <wx/panel.h>
-#include <wx/ribbon/art.h>
 #include <wx/ribbon/bar.h>
 #include <wx/ribbon/buttonbar.h>
-#include <wx/ribbon/page.h>
-#include <wx/ribbon/panel.h>
 #include <wx/sizer.h>
 #include <wx/statusbr.h>
 #include <wx/stdpaths.h>
@@ -37,7 +32,6 @@
 #include "app/wx_text.h"
 #include "arcs/shape_defaults.h"
 #include "charts/chart_modules.h"
-#include "charts/flow/flow_chart.h"
 #include "model/string_table.h"
 #include "platform/wx/gauge_progress.h"
 #include "platform/wx/wx_desktop.h"
