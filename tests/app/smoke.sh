@@ -364,6 +364,39 @@ row unchecked 2 $work/c c/c.rvl" ] || fail "after taking row 2 off: $(grep '^row
     [ -z "$(setting "Recent File List" File1)" ] || fail "the recent documents are still in the settings"
     ;;
 
+  random-colours)
+    # A real click on the face of 背景ランダム colours every node (its first target); the saved nodes
+    # have new light fills with a full channel and the link arc keeps its colours. The drop-down's
+    # 「内面色なし」も対象にする is written to the settings at once.
+    command -v xdotool >/dev/null || { echo "xdotool is not installed: skipped"; exit 77; }
+    "$make_document" "$work/doc.rvl" --spread
+    colours() { "$cli" dump "$work/doc.rvl" | python3 -c "import json, sys
+print(' '.join('%d:%d' % (o['refMen'], o['refLine']) for o in json.load(sys.stdin)['objects']))"; }
+    before=$(colours)
+    script colour "log-button ID_GROUP_RND_COL" "wait-file $work/clicked" "key ctrl+s" "command ID_RND_COL_BKNON_TOO" "quit"
+    run colour "$work/doc.rvl" &
+    program=$!
+    wait_for colour.log '^button ID_GROUP_RND_COL '
+    read -r _ _ x y width _ shown < <(grep -m1 '^button ID_GROUP_RND_COL ' "$work/colour.log")
+    [ "$shown" = shown ] || fail "背景ランダム is not on the screen"
+    xdotool mousemove $((x + width / 2)) $((y + 12)) click 1
+    touch "$work/clicked"
+    wait "$program" || fail "the program failed"
+    after=$(colours)
+    python3 -c '
+import sys
+before, after = (line.split() for line in sys.argv[1:3])
+# Objects 0 to 3 are nodes, 4 the link arc.
+for k in range(4):
+    fill = int(after[k].split(":")[0])
+    channels = [(fill >> s) & 255 for s in (0, 8, 16)]
+    if after[k] == before[k] or 255 not in channels or min(channels) < 192:
+        sys.exit("node %d: %s -> %s" % (k, before[k], after[k]))
+if after[4] != before[4]:
+    sys.exit("the link arc changed")' "$before" "$after" || fail "the colours went from $before to $after"
+    expect_setting SYS RndColBknon 1
+    ;;
+
   click-select)
     # Real pointer input: a click selects a node, Ctrl+click adds a second, Shift+click takes the
     # first away again, a rubber band drawn round two nodes (from empty canvas) selects just them,
