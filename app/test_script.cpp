@@ -1,6 +1,7 @@
 #include "app/test_script.h"
 
 #include <wx/app.h>
+#include <wx/aui/framemanager.h>
 #include <wx/checkbox.h>
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
@@ -264,6 +265,17 @@ bool TestScript::AtRest() {
   return false;
 }
 
+// A tick of the hover animation and the drawing it asks for (of the view and the windows around
+// it): the program circles the object under the pointer for as long as the pointer rests there,
+// which is no work a script waits for.
+bool TestScript::HoverFrame(const wxEvent& event) const {
+  MainFrame* frame = frame_.get();
+  const wxEventType type = event.GetEventType();
+  const bool frameWork = type == wxEVT_TIMER || type == wxEVT_PAINT || type == wxEVT_ERASE_BACKGROUND ||
+                         type == wxEVT_NC_PAINT || type == wxEVT_AUI_RENDER;
+  return frameWork && frame != nullptr && frame->view().controller().hoverAnimation().Running();
+}
+
 int TestScript::FilterEvent(wxEvent& event) {
   const wxEventType type = event.GetEventType();
   const auto now = std::chrono::steady_clock::now();
@@ -274,7 +286,7 @@ int TestScript::FilterEvent(wxEvent& event) {
       atRest_ = true;
       checking_ = false;
     }
-  } else if (type != wxEVT_UPDATE_UI) {
+  } else if (type != wxEVT_UPDATE_UI && !HoverFrame(event)) {
     // Idle time asks the controls to update themselves; anything else is the program at work.
     lastEvent_ = now;
     atRest_ = false;

@@ -363,6 +363,49 @@ print(' '.join('%d>%d' % (o['Serial'], o['ToSerial']) for o in d['objects'] if o
     [ "$(node 3 IsEndNode)" = 1 ] || fail "Ctrl+Z left the target a parent node"
     ;;
 
+  edit-keys)
+    # Real input: a double-click on a node opens its title in place; Ctrl+A selects the text, Return
+    # gives the typed title a line break and Ctrl+S stores the edit before it saves. Then a click
+    # selects another node, which the arrow keys move 10 units a press at 100 %, 1 with Ctrl.
+    command -v xdotool >/dev/null || { echo "xdotool is not installed: skipped"; exit 77; }
+    "$make_document" "$work/doc.rvl" --spread
+    script edit "log-view" "log-rect 1" "log-rect 2" "wait-file $work/opened" "log-window edit-box" \
+      "wait-file $work/stored" "log-selection" "wait-file $work/moved" "key ctrl+s" "quit"
+    run edit "$work/doc.rvl" &
+    program=$!
+    wait_for edit.log '^rect 2 '
+    read -r _ vx vy _ < <(grep -m1 '^view ' "$work/edit.log")
+    # centre I: the screen point of the middle of object I's title rectangle.
+    centre() { awk -v i="$1" -v vx="$vx" -v vy="$vy" '$1 == "rect" && $2 == i {
+      printf "%d %d\n", vx + ($3 + $5) / 2, vy + ($4 + $6) / 2 }' "$work/edit.log"; }
+    # field SERIAL FIELD: a field of the node with that serial in the saved document.
+    field() {
+      "$cli" dump "$work/doc.rvl" | python3 -c "import json, sys
+d = json.load(sys.stdin)
+print(repr([o for o in d['objects'] if o['Kind'] == 2 and o['Serial'] == $1][0]['$2']))"
+    }
+    field_is() { [ "$(field "$1" "$2")" = "$3" ]; }
+    read -r ax ay < <(centre 1)
+    xdotool mousemove "$ax" "$ay" click --repeat 2 --delay 80 1
+    touch "$work/opened"
+    wait_for edit.log '^window edit-box .* shown$'
+    xdotool key ctrl+a
+    xdotool type --delay 60 "Renamed"
+    xdotool key Return
+    xdotool type --delay 60 "Node"
+    xdotool key ctrl+s
+    patiently field_is 2 Title "'Renamed\\r\\nNode'" || fail "the edited title is $(field 2 Title)"
+    touch "$work/stored"
+    wait_for edit.log '^selection '
+    read -r bx by < <(centre 2)
+    xdotool mousemove "$bx" "$by" click 1
+    xdotool key Right Right Down ctrl+Left
+    touch "$work/moved"
+    wait "$program" || fail "the program failed"
+    field_is 3 Pos "[{'X': 419, 'Y': 210}, {'X': 400, 'Y': 200}, {'X': 400, 'Y': 200}, {'X': 400, 'Y': 200}]" ||
+      fail "the arrow keys left the node at $(field 3 Pos)"
+    ;;
+
   star-open)
     # The Star chart is laid out when first shown and saved with its positions; a document left in
     # it opens in it again.
