@@ -135,7 +135,7 @@ TEST_F(InPlaceEditTest, ADoubleClickEditsTheTitleAndAPressElsewhereStoresIt) {
   EXPECT_EQ(controller.mode(), DragMode::None) << "the second press's move ends";
   host.typed = "";
   const int snapshots = host.snapshots;
-  Click({700, 500});
+  Click({600, 450});
   EXPECT_FALSE(host.textBoxOpen);
   EXPECT_FALSE(controller.Editing());
   EXPECT_EQ(TitleOf(b), " ");
@@ -157,7 +157,7 @@ TEST_F(InPlaceEditTest, AnUnchangedTextTakesNoSnapshot) {
 TEST_F(InPlaceEditTest, ATextCp932CannotHoldIsRefusedAndTheEditStaysOpen) {
   DoubleClick(Centre(State(b).ObjectRect));
   host.typed = "B😀";
-  Click({700, 500});
+  Click({600, 450});
   EXPECT_TRUE(host.textBoxOpen);
   EXPECT_TRUE(controller.Editing());
   EXPECT_EQ(TitleOf(b), "BBBB");
@@ -184,7 +184,7 @@ TEST_F(InPlaceEditTest, WhatADoubleClickEdits) {
 
   DoubleClick(Centre(State(e).ImageRect));
   EXPECT_FALSE(controller.Editing()) << "a picture has no text";
-  DoubleClick({700, 500});
+  DoubleClick({600, 450});
   EXPECT_FALSE(controller.Editing());
   EXPECT_EQ(host.paneTypes.back(), static_cast<int>(kPaneChart));
 }
