@@ -364,9 +364,16 @@ void ChartView::OnTextBoxKey(wxKeyEvent& event) {
 }
 
 void ChartView::OnWheel(wxMouseEvent& event) {
+  if (event.GetWheelAxis() != wxMOUSE_WHEEL_VERTICAL) {
+    event.Skip();
+    return;
+  }
+  // A wheel that turns in small steps (a touchpad) makes a notch of every 120 together.
   const int delta = event.GetWheelDelta() != 0 ? event.GetWheelDelta() : 120;
-  const int notches = event.GetWheelRotation() / delta;
-  if (notches == 0 || !controller_.OnWheel({event.GetX(), event.GetY()}, notches, FlagsOf(event))) event.Skip();
+  wheelTurned_ += event.GetWheelRotation();
+  const int notches = wheelTurned_ / delta;
+  wheelTurned_ -= notches * delta;
+  if (notches != 0) controller_.OnWheel({event.GetX(), event.GetY()}, notches, FlagsOf(event));
 }
 
 }  // namespace ravelo

@@ -118,6 +118,7 @@ class ChartView final : public wxScrolledCanvas, public ViewHost {
   wxTimer hoverTimer_;
   wxTextCtrl* textBox_ = nullptr;
   Rect textBoxCanvas_{};
+  int wheelTurned_ = 0;  // what the wheel turned short of a notch
 };
 
 }  // namespace ravelo

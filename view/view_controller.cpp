@@ -20,6 +20,7 @@
 #include "view/in_place_edit.h"
 #include "view/move_edits.h"
 #include "view/resize_edits.h"
+#include "view/wheel.h"
 #include "view/zoom.h"
 #include "view/zoom_console.h"
 
@@ -27,8 +28,6 @@ namespace ravelo {
 namespace {
 
 constexpr float kConsoleStep = 0.01f;
-constexpr float kWheelStep = 0.1f;
-constexpr float kFineWheelStep = 0.01f;
 constexpr int kConsoleMoveThreshold = 4;
 constexpr int kBandFeedback = 10;
 constexpr Colour kBandColour = Rgb(70, 70, 70);
@@ -1088,20 +1087,28 @@ bool ViewController::OnKey(ViewKey key, unsigned flags) {
 }
 
 bool ViewController::OnWheel(Point client, int notches, unsigned flags) {
-  if (consoleActivated_ && ConsoleVisible() && OnZoomConsoleRing(ConsoleCentre(), client)) {
-    // Turning the wheel towards the user zooms in.
-    float step = -kWheelStep;
-    if (flags == kCtrlKey) step = -kFineWheelStep;
-    if (flags == (kCtrlKey | kShiftKey)) step = kFineWheelStep;
-    if ((flags & kRightButton) != 0) step = kWheelStep;
-    SetZoom(Zoom() + step * static_cast<float>(notches));
-    return true;
+  StopHoverAnimation();
+  const bool onRing = consoleActivated_ && ConsoleVisible() && OnZoomConsoleRing(ConsoleCentre(), client);
+  const Size area = ScrollArea(diagram_.header, Chart());
+  const Size window = host_.ClientSize();
+  const WheelAction action = WheelActionFor(onRing, notches, flags, area.height > window.height);
+  if (action.zoomChange != 0) {
+    // The edit box stands where the text was drawn at the old zoom.
+    if (!CommitInPlaceEdit()) return true;
+    if (action.consoleZoom) {
+      SetZoom(Zoom() + action.zoomChange);
+    } else {
+      diagram_.header.Zoom[Chart()] = std::clamp(Zoom() + action.zoomChange, kSmallestZoom, kLargestZoom);
+      host_.SetScrollArea(ScrollArea(diagram_.header, Chart()));
+      AfterEdit();
+    }
   }
-  if ((flags & kCtrlKey) == 0) return false;
-  diagram_.header.Zoom[Chart()] =
-      std::clamp(Zoom() + kWheelStep * static_cast<float>(notches), kSmallestZoom, kLargestZoom);
-  host_.SetScrollArea(ScrollArea(diagram_.header, Chart()));
-  AfterEdit();
+  if (action.scroll != Point{0, 0}) {
+    const Size now = ScrollArea(diagram_.header, Chart());
+    const Point scroll = host_.ScrollPosition();
+    host_.ScrollTo({std::clamp(scroll.X + action.scroll.X, 0, std::max(0, now.width - window.width)),
+                    std::clamp(scroll.Y + action.scroll.Y, 0, std::max(0, now.height - window.height))});
+  }
   return true;
 }
 

@@ -76,7 +76,7 @@ class ViewController {
   bool OnContextMenu(Point client);
   // False when the key is not the view's to handle.
   bool OnKey(ViewKey key, unsigned flags);
-  // notches > 0 away from the user. False when the wheel should scroll the view as usual.
+  // notches > 0 away from the user: zooms or scrolls the view. True when taken.
   bool OnWheel(Point client, int notches, unsigned flags);
 
   // The view is being scrolled with its scroll bars: a showing console is hidden until it ends.
