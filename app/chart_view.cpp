@@ -2,6 +2,7 @@
 
 #include <wx/app.h>
 #include <wx/dcclient.h>
+#include <wx/dnd.h>
 #include <wx/gdicmn.h>
 #include <wx/textctrl.h>
 #include <wx/time.h>
@@ -80,6 +81,26 @@ long AlignmentStyle(TextAlign align) {
   }
 }
 
+// Files dragged in from the file manager, handed to the view controller. The drop itself is worked
+// once the drag has ended, as it may ask questions or open another document.
+class FileDropTarget final : public wxFileDropTarget {
+ public:
+  explicit FileDropTarget(ChartView& view) : view_(view) {}
+  wxDragResult OnDragOver(wxCoord, wxCoord, wxDragResult) override {
+    return view_.controller().OnFileDragOver() ? wxDragCopy : wxDragNone;
+  }
+  bool OnDropFiles(wxCoord x, wxCoord y, const wxArrayString& names) override {
+    std::vector<std::string> paths;
+    for (const wxString& name : names) paths.push_back(Utf8Of(name));
+    ChartView& view = view_;
+    view.CallAfter([&view, x, y, paths] { view.controller().OnFileDrop({x, y}, paths); });
+    return !paths.empty();
+  }
+
+ private:
+  ChartView& view_;
+};
+
 }  // namespace
 
 ChartView::ChartView(wxWindow* parent, Diagram& diagram, RandomSource& random, const SystemSettings& settings,
@@ -109,6 +130,7 @@ ChartView::ChartView(wxWindow* parent, Diagram& diagram, RandomSource& random, c
   Bind(wxEVT_KEY_DOWN, &ChartView::OnKeyDown, this);
   Bind(wxEVT_MOUSEWHEEL, &ChartView::OnWheel, this);
   Bind(wxEVT_LEFT_DCLICK, &ChartView::OnDoubleClick, this);
+  SetDropTarget(new FileDropTarget(*this));
   hoverTimer_.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { controller_.OnTimer(ViewTimer::HoverAnimation); });
   Bind(wxEVT_MOUSE_CAPTURE_LOST, [this](wxMouseCaptureLostEvent&) { controller_.CancelDrag(); });
   Bind(wxEVT_SCROLLWIN_THUMBTRACK, [this](wxScrollWinEvent& event) {

@@ -6,6 +6,7 @@
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
 #include <wx/dialog.h>
+#include <wx/dnd.h>
 #include <wx/gdicmn.h>
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
@@ -420,6 +421,24 @@ void TestScript::RunLine(const std::string& line) {
     const Point scroll = frame->view().ScrollPosition();
     Log("rect " + argument + " " + std::to_string(r.left - scroll.X) + " " + std::to_string(r.top - scroll.Y) +
         " " + std::to_string(r.right - scroll.X) + " " + std::to_string(r.bottom - scroll.Y));
+  } else if (verb == "drop-file") {
+    // A file dragged from the file manager and let go at a client point of the view (X Y PATH),
+    // through the drop target the toolkit hands such a drag to.
+    std::istringstream point(line);
+    std::string ignored, path;
+    int x = 0, y = 0;
+    point >> ignored >> x >> y >> std::ws;
+    std::getline(point, path);
+    auto* target = dynamic_cast<wxFileDropTarget*>(frame->view().GetDropTarget());
+    if (target == nullptr) {
+      Log("no-drop-target");
+    } else if (target->OnDragOver(x, y, wxDragCopy) == wxDragNone) {
+      Log("drop-refused");
+    } else {
+      wxArrayString names;
+      names.Add(U(path));
+      target->OnDropFiles(x, y, names);
+    }
   } else if (verb == "quit") {
     frame->CallAfter([frame] { frame->Close(); });
   } else if (verb != "wait-file" && verb != "sleep") {

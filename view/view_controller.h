@@ -7,7 +7,9 @@
 
 #include <functional>
 #include <string_view>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "arcs/arc_painter.h"
 #include "charts/scene.h"
@@ -86,6 +88,12 @@ class ViewController {
   // the properties pane shows the chart.
   void OnDoubleClick(Point client, unsigned flags);
   bool Editing() const { return view_.editTarget != ViewState::kEditNone; }
+
+  // Files dragged over the view from the file manager: whether the chart shown takes them (the
+  // Action chart says why not in the guide text); dropped at a client point: a document is opened,
+  // a picture set into the object there or into a new node. False when the drop did nothing.
+  bool OnFileDragOver();
+  bool OnFileDrop(Point client, const std::vector<std::string>& paths);
 
   // A tick of a timer the view started.
   void OnTimer(ViewTimer timer);

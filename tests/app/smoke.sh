@@ -406,6 +406,33 @@ print(repr([o for o in d['objects'] if o['Kind'] == 2 and o['Serial'] == $1][0][
       fail "the arrow keys left the node at $(field 3 Pos)"
     ;;
 
+  file-drop)
+    # A PNG let go over a node through the view's drop target (the toolkit's path of a drag from the
+    # file manager) becomes its picture after the question; let go over empty canvas, it comes with
+    # a new node "新規 ノード1". The Action chart refuses a drag and says so in the status bar.
+    "$make_document" "$work/doc.rvl" --spread
+    convert -size 40x20 xc:red "$work/red.png"
+    script where "log-rect 1" "quit"
+    run where "$work/doc.rvl"
+    read -r _ _ left top right bottom < <(grep -m1 '^rect 1 ' "$work/where.log")
+    script drop "answer yes" "drop-file $(((left + right) / 2)) $(((top + bottom) / 2)) $work/red.png" \
+      "drop-file 300 400 $work/red.png" "drop-file 300 400 $work/missing.png" "key ctrl+s" \
+      "command ID_VIEW_ACT" "drop-file 300 400 $work/red.png" "log-status" "quit"
+    run drop "$work/doc.rvl"
+    expect drop.log "message question yes 現在セットされているイメージを変更しますか"
+    expect drop.log "drop-refused"
+    expect drop.log "status message アクションチャートにはドラッグ＆ドロップできません"
+    "$cli" dump "$work/doc.rvl" | python3 -c '
+import json, sys
+objects = json.load(sys.stdin)["objects"]
+assert len(objects) == 6, len(objects)
+assert objects[1]["Image"] and objects[1]["ImageBytes"] > 0, objects[1]["ImageBytes"]
+new = objects[5]
+assert new["Title"] == "新規 ノード1" and new["Image"] and new["IsEndNode"] == 1, new["Title"]
+assert new["Pos"][0] == {"X": 300, "Y": 400}, new["Pos"]
+' || fail "the dropped picture is not in the saved document"
+    ;;
+
   star-open)
     # The Star chart is laid out when first shown and saved with its positions; a document left in
     # it opens in it again.
