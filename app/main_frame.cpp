@@ -136,6 +136,15 @@ bool MainFrame::Build() {
             RefreshCounts();
           },
       .zoomMenu = [this](Point client) { ShowZoomMenu(client); },
+      .openDocument =
+          [this](const std::string& path) {
+            if (session_->OpenPathCommand(path, view_->ScrollPosition()) != CommandOutcome::Cancelled)
+              AfterDocumentReplaced();
+          },
+      .loadPicture =
+          [this](int index, const std::string& path, std::string_view type) {
+            SetObjectPictureFromFile(context_.diagram, index, path, type, PictureServicesOf());
+          },
   };
   objects_.emplace(ObjectServices{context_.store, context_.messages, context_.random,
                                   [](Diagram& d, int index, int chart) { ResetShapeParams(d, index, true, chart); },
@@ -179,6 +188,12 @@ bool MainFrame::Build() {
                                     AfterEdit();
                                   },
                                   [this](bool viewResized) { AfterChartLayout(viewResized); }});
+  // Every command works on the text of an open in-place edit as stored. Bound after the handlers of
+  // the commands, this one runs before any of them.
+  Bind(wxEVT_MENU, [this](wxCommandEvent& event) {
+    view_->controller().CommitInPlaceEdit();
+    event.Skip();
+  });
   return true;
 }
 
@@ -324,7 +339,7 @@ void MainFrame::AfterDocumentReplaced() {
   view_->controller().Reset();
   view_->ShowChart(RestoredScroll(d.header, ShownChart(d.header), view_->ClientArea()));
   EnterShownChart();
-  ShowPropertiesPane(kPaneEmpty);
+  ShowPropertiesPane(kPaneNone);
   RefreshCounts();
   SetTitle(U(session_->WindowTitle()));
 }
@@ -592,7 +607,7 @@ void MainFrame::SwitchTo(int chart) {
   view_->controller().LeaveChart();
   view_->ShowChart(scroll);
   EnterShownChart();
-  ShowPropertiesPane(kPaneEmpty);
+  ShowPropertiesPane(kPaneNone);
 }
 
 void MainFrame::EnterShownChart() {
@@ -631,6 +646,7 @@ void MainFrame::ToggleFullScreen() {
 }
 
 void MainFrame::OnClose(wxCloseEvent& event) {
+  view_->controller().CommitInPlaceEdit();
   if (event.CanVeto() && !session_->SaveModified(view_->ScrollPosition())) {
     event.Veto();
     return;
