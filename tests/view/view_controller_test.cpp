@@ -103,6 +103,15 @@ TEST_F(ControllerTest, LeavingTheChartEndsADragAndKeepsTheSelection) {
   EXPECT_EQ(State(b).Selected, 1);
   controller.OnLeftUp(Client(Centre(State(a).ObjectRect)), 0);
   EXPECT_EQ(host.snapshots, snapshots) << "the drag ended without its effect";
+
+  // An in-place edit closes without storing what was typed.
+  controller.OnDoubleClick(Client(Centre(State(a).ObjectRect)), kLeftButton);
+  ASSERT_TRUE(host.textBoxOpen);
+  host.typed = "typed";
+  controller.LeaveChart();
+  EXPECT_FALSE(host.textBoxOpen);
+  EXPECT_FALSE(controller.Editing());
+  EXPECT_EQ(host.snapshots, snapshots);
 }
 
 TEST_F(ControllerTest, TheRubberBandClearsThenSelectsWhatItHolds) {
