@@ -84,17 +84,10 @@ const NamedCommand kCommands[] = {
     {"ID_PROPERTY_STAR", ID_PROPERTY_STAR},
     {"ID_FIRST_POS_STAR", ID_FIRST_POS_STAR},
     {"ID_TO_LEFT", ID_TO_LEFT},
-    {"ID_TO_H_KIN", ID_TO_H_KIN},
-    {"ID_TO_V_CEN", ID_TO_V_CEN},
     {"ID_GROUP_RND_COL", ID_GROUP_RND_COL},
-    {"ID_RAND_VIEW", ID_RAND_VIEW},
-    {"ID_RAND_NODE", ID_RAND_NODE},
-    {"ID_RAND_SEL_NODE", ID_RAND_SEL_NODE},
     {"ID_RND_COL_BKNON_TOO", ID_RND_COL_BKNON_TOO},
     {"ID_SHOW_IMAGE", ID_SHOW_IMAGE},
-    {"ID_STYLE_205", kStyleWindows2000},
     {"ID_STYLE_216", kStyleOffice2007Black},
-    {"ID_HELP_DSP", ID_HELP_DSP},
 };
 
 const char* IconName(MessageIcon icon) {

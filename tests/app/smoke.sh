@@ -397,6 +397,22 @@ if after[4] != before[4]:
     expect_setting SYS RndColBknon 1
     ;;
 
+  chart-commands)
+    # The Star chart's drop-down commands: プロパティ shows the chart and its properties, リセット asks
+    # and lays it out again (after the question), イメージ hides the chart's pictures; all saved.
+    "$make_document" "$work/doc.rvl"
+    script star "command ID_PROPERTY_STAR" "log-view" "log-selection" "answer yes" "command ID_FIRST_POS_STAR" \
+      "command ID_SHOW_IMAGE" "key ctrl+s" "quit"
+    run star "$work/doc.rvl"
+    grep -q '^view .* chart 1$' "$work/star.log" || fail "the Star chart is not shown"
+    expect star.log "selection main -1 pane 8 selected"
+    expect star.log "message question yes ノード位置が最初の状態に戻りますがよろしいですか\\n※ 直後であれば、アンドゥボタンで戻すことができます"
+    "$cli" dump "$work/doc.rvl" | python3 -c '
+import json, sys
+h = json.load(sys.stdin)["header"]
+sys.exit(h["CurrentChart"] != 1 or h["ShowImages"] != [1, 0, 1, 1])' || fail "the document does not show the Star chart without pictures"
+    ;;
+
   click-select)
     # Real pointer input: a click selects a node, Ctrl+click adds a second, Shift+click takes the
     # first away again, a rubber band drawn round two nodes (from empty canvas) selects just them,
