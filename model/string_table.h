@@ -80,6 +80,9 @@ enum MessageId : int {
   kMsgCharactersReplaced = 30332,
   kMsgParentCycle = 30333,
   kMsgWorkbookWriteFailed = 30334,
+  // The properties pane.
+  kMsgPropertyGridFailed = 30700,
+  kMsgArcMemoNeedsTitle = 30701,
   kMsgSettingsKeptAside = 30900,
 };
 
