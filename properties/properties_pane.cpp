@@ -30,17 +30,6 @@ void StoreText(std::span<char> field, std::string_view text) {
   std::fill(field.begin() + static_cast<std::ptrdiff_t>(length), field.end(), '\0');
 }
 
-// UTF-8 typed into the pane as cp932; after telling the user which characters cp932 cannot hold,
-// nothing.
-std::optional<std::string> TypedText(Messages& messages, std::string_view utf8) {
-  Cp932Conversion converted = Utf8ToCp932(utf8);
-  if (converted.Complete()) return std::move(converted.text);
-  std::string shown;
-  for (const std::string& character : converted.unconvertible) shown += character;
-  ShowResourceMessage(messages, shown + "\n", kMsgNotInCp932, MessageIcon::Stop);
-  return std::nullopt;
-}
-
 // The number a row stores for an input, kept in its range; none for an input it cannot take.
 std::optional<int> StoredNumber(const RowBinding& binding, const PropertyInput& input) {
   const PropertyRow& row = binding.row;
@@ -177,7 +166,7 @@ void PropertiesPane::AfterEdit(const RowBinding& binding) {
 }
 
 bool PropertiesPane::CommitText(const RowBinding& binding, const PropertyInput& input) {
-  const std::optional<std::string> typed = TypedText(host_.messages(), input.text);
+  const std::optional<std::string> typed = TypedCp932(host_.messages(), input.text);
   if (!typed) return false;
   const std::string text = TruncateBytes(*typed, static_cast<std::size_t>(binding.row.high));
   if (FieldView(binding.text(diagram_, object_)) == text) return false;
@@ -203,7 +192,7 @@ bool PropertiesPane::CommitFont(const RowBinding& binding, const PropertyInput& 
     if (number.empty() || end == number.c_str()) return false;
     size = static_cast<int>(std::clamp<long>(parsed, binding.row.low, binding.row.high));
   }
-  const std::optional<std::string> face = TypedText(host_.messages(), typed.substr(0, open));
+  const std::optional<std::string> face = TypedCp932(host_.messages(), typed.substr(0, open));
   if (!face) return false;
   const std::string cut = TruncateBytes(*face, kFontFaceBytes);
   if (FieldView(binding.text(diagram_, object_)) == cut && *binding.number(diagram_, object_) == size) return false;
