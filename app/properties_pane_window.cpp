@@ -341,6 +341,7 @@ void PropertiesPaneWindow::FillGrid() {
     for (const PropertyRow& row : group.rows) grid_->AppendIn(category, MakeProperty(row));
   }
   UpdateValues();
+  grid_->ClearModifiedStatus();  // the values the user changes from now on are marked
   grid_->EnableCategories(!alphabetical_);
   if (alphabetical_) grid_->Sort();
   ApplyColours();
@@ -379,7 +380,6 @@ void PropertiesPaneWindow::UpdateValues() {
       grid_->EnableProperty(property, row.enabled && row.kind != RowKind::Display);
     }
   }
-  grid_->ClearModifiedStatus();
 }
 
 void PropertiesPaneWindow::ApplyColours() {

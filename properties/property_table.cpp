@@ -49,42 +49,38 @@ std::string PixelRange(int low, int high) {
   return "(" + std::to_string(low) + "～" + std::to_string(high) + "ピクセル)";
 }
 
-// The rows of one kind, without their fields yet.
-RowBinding Row(std::string_view label, RowKind kind, std::string help) {
+// A row of a kind; the number field serves the kinds whose value is a number.
+RowBinding Row(std::string_view label, RowKind kind, std::string help, NumberField number = {}) {
   RowBinding b;
   b.row.label = label;
   b.row.kind = kind;
   b.row.help = std::move(help);
+  b.number = std::move(number);
   return b;
 }
 
 RowBinding NumberRow(std::string_view label, std::string help, int low, int high, NumberField field) {
-  RowBinding b = Row(label, RowKind::Number, std::move(help));
+  RowBinding b = Row(label, RowKind::Number, std::move(help), std::move(field));
   b.row.low = low;
   b.row.high = high;
-  b.number = std::move(field);
   return b;
 }
 
 RowBinding ColourRow(std::string_view label, std::string help, std::string_view noColour, NumberField field) {
-  RowBinding b = Row(label, RowKind::Colour, std::move(help));
+  RowBinding b = Row(label, RowKind::Colour, std::move(help), std::move(field));
   b.row.noColour = noColour;
-  b.number = std::move(field);
   return b;
 }
 
 RowBinding YesNoRow(std::string_view label, std::string help, NumberField field) {
-  RowBinding b = Row(label, RowKind::YesNo, std::move(help));
-  b.number = std::move(field);
-  return b;
+  return Row(label, RowKind::YesNo, std::move(help), std::move(field));
 }
 
 RowBinding ChoiceRow(std::string_view label, std::string help, std::vector<std::string> choices,
                      std::vector<int> values, NumberField field) {
-  RowBinding b = Row(label, RowKind::Choice, std::move(help));
+  RowBinding b = Row(label, RowKind::Choice, std::move(help), std::move(field));
   b.row.choices = std::move(choices);
   b.values = std::move(values);
-  b.number = std::move(field);
   return b;
 }
 
@@ -108,12 +104,11 @@ std::vector<std::string> StripNames(PictureStrip strip) {
 }
 
 RowBinding PictureRow(std::string_view label, std::string help, PictureStrip strip, NumberField field) {
-  RowBinding b = Row(label, RowKind::PictureList, std::move(help));
+  RowBinding b = Row(label, RowKind::PictureList, std::move(help), std::move(field));
   b.row.strip = strip;
   b.row.choices = StripNames(strip);
   if (strip == PictureStrip::ArcTypes)
     for (int type = 1; type <= kArcTypeCount; ++type) b.values.push_back(type);
-  b.number = std::move(field);
   return b;
 }
 
