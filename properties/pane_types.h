@@ -8,7 +8,7 @@
 namespace ravelo {
 
 enum PaneType : int {
-  kPaneEmpty = 0,
+  kPaneNone = 0,
   kPaneLinkArc = 1,
   kPaneNode = 2,
   kPaneArcEnd = 3,

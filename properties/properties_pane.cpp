@@ -66,7 +66,7 @@ PropertiesPane::PropertiesPane(Diagram& diagram, const ViewState& view, Properti
     : diagram_(diagram), view_(view), host_(host) {}
 
 void PropertiesPane::Show(int type) {
-  type_ = type >= 0 && type < kPaneTypeCount ? type : kPaneEmpty;
+  type_ = type >= 0 && type < kPaneTypeCount ? type : kPaneNone;
   object_ = ShowsObject(type_) ? diagram_.header.CurrentObject : -1;
   if (ShowsObject(type_) && !Valid(object_)) {
     type_ = ChartPaneType(DrawnChart(diagram_.header));

@@ -84,7 +84,7 @@ class PropertiesPane {
   Diagram& diagram_;
   const ViewState& view_;
   PropertiesHost& host_;
-  int type_ = kPaneEmpty;
+  int type_ = kPaneNone;
   int object_ = -1;
   std::vector<BoundGroup> groups_;
 };

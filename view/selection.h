@@ -57,7 +57,8 @@ Rect BandBetween(Point a, Point b);
 bool RubberBandSelect(Diagram& diagram, const Rect& band, int selPart);
 
 // The part of the main selection the properties pane shows (PaneType): link arc, node, arc end
-// (a selected arc end 0 or 9), memo, headline, picture, and with nothing selected the chart shown.
+// (a selected arc end 0 or 9), memo, headline, picture, and with nothing selected the chart shown;
+// kPaneNone shows nothing.
 int PaneTypeOf(const Diagram& diagram, const ViewState& view, bool imageChosen);
 
 }  // namespace ravelo
