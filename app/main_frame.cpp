@@ -246,6 +246,7 @@ MainFrame::MainFrame(EditorContext& context)
 }
 
 MainFrame::~MainFrame() {
+  if (context_.testScript != nullptr) context_.testScript->ForgetFrame();
   WriteBackSystemSettings(context_.store, context_.held);
   RemoveLeftoverUndoFiles(context_.workRoot);
   aui_.UnInit();

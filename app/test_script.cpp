@@ -206,6 +206,8 @@ std::optional<std::string> TestScript::NextFileChoice(const std::string& what) {
   return choice;
 }
 
+void TestScript::ForgetFrame() { frame_.Release(); }
+
 void TestScript::Start(MainFrame& frame) {
   frame_ = &frame;
   Log("started");
