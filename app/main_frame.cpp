@@ -11,6 +11,7 @@
 #include <wx/sizer.h>
 #include <wx/statusbr.h>
 #include <wx/stdpaths.h>
+#include <wx/textentry.h>
 
 #include <array>
 
@@ -112,6 +113,7 @@ MainFrame::MainFrame(EditorContext& context)
 }
 
 MainFrame::~MainFrame() {
+  if (context_.testScript != nullptr) context_.testScript->ForgetFrame();
   WriteBackSystemSettings(context_.store, context_.held);
   RemoveLeftoverUndoFiles(context_.workRoot);
   aui_.UnInit();
@@ -134,6 +136,7 @@ bool MainFrame::Build() {
           [this] {
             session_->MarkModified();
             RefreshCounts();
+            properties_->Reload();
           },
       .zoomMenu = [this](Point client) { ShowZoomMenu(client); },
       .openDocument =
@@ -220,6 +223,7 @@ bool MainFrame::BuildPanes() {
                        AfterEdit();
                      },
                      [this]() -> ChartView& { return *view_; }});
+    if (pane.id == kPropertiesPaneId) properties_ = AddPropertiesPane(*window, context_, PropertiesServices(*window));
     wxAuiPaneInfo info;
     info.Name(U(pane.name)).Caption(U(pane.title)).BestSize(280, 240).MinSize(160, 120).CloseButton(true);
     if (pane.id == kSearchPaneId) {
@@ -228,10 +232,36 @@ bool MainFrame::BuildPanes() {
       info.dock_proportion = 200000;  // twice the share AUI gives the properties pane by default
     } else {
       info.Right().Position(0);
+      info.dock_proportion = 200000;  // as much as the search pane: the grid and its description area
     }
     aui_.AddPane(window, info);
   }
   return true;
+}
+
+PropertiesPaneServices MainFrame::PropertiesServices(wxWindow& pane) {
+  return {
+      .takeSnapshot = [this] { session_->TakeSnapshot(); },
+      .documentChanged =
+          [this] {
+            session_->MarkModified();
+            AfterEdit();
+          },
+      .markModified = [this] { session_->MarkModified(); },
+      .resetFlowPositions =
+          [this] {
+            wxCommandEvent reset(wxEVT_MENU, ID_FIRST_POS_FLOW);
+            ProcessWindowEvent(reset);
+          },
+      .view = [this]() -> ChartView& { return *view_; },
+      .showPane =
+          [this, &pane](const std::string& title) {
+            wxAuiPaneInfo& info = aui_.GetPane(&pane);
+            if (!info.IsOk() || (info.IsShown() && info.caption == U(title))) return;
+            info.Caption(U(title)).Show();
+            aui_.Update();
+          },
+  };
 }
 
 void MainFrame::BuildStatusBar() {
@@ -339,14 +369,15 @@ void MainFrame::AfterDocumentReplaced() {
   view_->controller().Reset();
   view_->ShowChart(RestoredScroll(d.header, ShownChart(d.header), view_->ClientArea()));
   EnterShownChart();
-  ShowPropertiesPane(kPaneNone);
   RefreshCounts();
   SetTitle(U(session_->WindowTitle()));
+  ShowPropertiesPane(ChartPaneType(ShownChart(d.header)));
 }
 
 void MainFrame::AfterEdit() {
   view_->Refresh();
   RefreshCounts();
+  properties_->Reload();
 }
 
 PictureServices MainFrame::PictureServicesOf() {
@@ -376,7 +407,10 @@ void MainFrame::OnUpdateCommand(wxUpdateUIEvent& event) {
   if (state->checked) event.Check(*state->checked);
 }
 
-void MainFrame::ShowPropertiesPane(int paneType) { propertiesPaneType_ = paneType; }
+void MainFrame::ShowPropertiesPane(int paneType) {
+  propertiesPaneType_ = paneType;
+  properties_->ShowType(paneType);
+}
 
 void MainFrame::ShowZoomMenu(Point client) {
   const bool shown = context_.diagram.header.ConsoleShown != 0;
@@ -403,6 +437,11 @@ bool MainFrame::ViewCommand(int id) {
   } else if (id == ID_AUTO_MENT) {
     context_.held.AutoMent = context_.held.AutoMent == 1 ? 0 : 1;
   } else if (id == kSelectAll) {
+    // Ctrl+A in a text box (a field of a pane) selects its text, as the frame's keys come first.
+    if (auto* text = dynamic_cast<wxTextEntry*>(wxWindow::FindFocus())) {
+      text->SelectAll();
+      return true;
+    }
     view.SelectByKindCommand(SelectKind::All);
   } else if (!view.ZoomCommand(id) && !view.GridCommand(id)) {
     return false;
@@ -607,7 +646,7 @@ void MainFrame::SwitchTo(int chart) {
   view_->controller().LeaveChart();
   view_->ShowChart(scroll);
   EnterShownChart();
-  ShowPropertiesPane(kPaneNone);
+  ShowPropertiesPane(PaneTypeOf(context_.diagram, view_->viewState(), false));
 }
 
 void MainFrame::EnterShownChart() {

@@ -13,6 +13,7 @@
 #include "app/command_rules.h"
 #include "app/document_session.h"
 #include "app/editor_context.h"
+#include "app/properties_pane_window.h"
 #include "platform/wx/wx_clipboard.h"
 
 class wxGauge;
@@ -73,6 +74,7 @@ class MainFrame final : public wxFrame {
   class WxFileDialogs;
 
   bool BuildPanes();
+  PropertiesPaneServices PropertiesServices(wxWindow& pane);
   void BuildStatusBar();
   void BindCommands();
 
@@ -122,6 +124,7 @@ class MainFrame final : public wxFrame {
   WxClipboard clipboard_;
   int propertiesPaneType_ = 0;
   ChartView* view_ = nullptr;
+  PropertiesPaneWindow* properties_ = nullptr;
   std::unique_ptr<ActionChartControl> actionChart_;
   wxStatusBar* statusBar_ = nullptr;
   wxGauge* gauge_ = nullptr;
