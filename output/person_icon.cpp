@@ -66,13 +66,15 @@ void RecolourPersonIcon(Picture& picture, const PersonIconColour& target) {
   }
 }
 
-std::optional<Picture> PersonIconPixels(int kind, int option, int colour) {
-  const int cut = CutIndexOf(kind);
-  if (cut < 0 || PersonIconOptionName(option).empty()) return std::nullopt;
-  const std::optional<Picture> sheet = DecodeImageFile(PersonIconSheetPng(cut));
-  const PersonIconCut& c = kPersonIconCuts[static_cast<std::size_t>(cut)];
+PersonIconSheet::PersonIconSheet(int kind) : cut_(PersonIconCutOf(kind)) {
+  if (cut_ != nullptr) sheet_ = DecodeImageFile(PersonIconSheetPng(CutIndexOf(kind)));
+}
+
+std::optional<Picture> PersonIconSheet::Drawing(int option, int colour) const {
+  if (!sheet_ || PersonIconOptionName(option).empty()) return std::nullopt;
+  const PersonIconCut& c = *cut_;
   const int left = option % kPersonIconSheetColumns * c.width, top = option / kPersonIconSheetColumns * c.height;
-  if (!sheet || sheet->width < left + c.width || sheet->height < top + c.height) return std::nullopt;
+  if (sheet_->width < left + c.width || sheet_->height < top + c.height) return std::nullopt;
 
   Picture drawing;
   drawing.width = c.width;
@@ -80,12 +82,16 @@ std::optional<Picture> PersonIconPixels(int kind, int option, int colour) {
   drawing.bgra.resize(static_cast<std::size_t>(c.width) * static_cast<std::size_t>(c.height) * 4);
   const std::size_t rowBytes = static_cast<std::size_t>(c.width) * 4;
   for (int y = 0; y < c.height; ++y) {
-    const uint8_t* from = sheet->bgra.data() + (static_cast<std::size_t>(top + y) * sheet->width + left) * 4;
+    const uint8_t* from = sheet_->bgra.data() + (static_cast<std::size_t>(top + y) * sheet_->width + left) * 4;
     std::copy(from, from + rowBytes, drawing.bgra.data() + static_cast<std::size_t>(y) * rowBytes);
   }
   if (colour >= 1 && colour < kPersonIconColourCount)
     RecolourPersonIcon(drawing, kPersonIconColours[static_cast<std::size_t>(colour)]);
   return drawing;
+}
+
+std::optional<Picture> PersonIconPixels(int kind, int option, int colour) {
+  return PersonIconSheet(kind).Drawing(option, colour);
 }
 
 std::optional<PersonIcon> MakePersonIcon(int kind, const SystemSettings& held, Messages& messages) {

@@ -72,8 +72,21 @@ std::string_view PersonIconOptionName(int option);
 // more, to trunc(255 · (c / 255)^(0.6^(t / 100))); a channel whose target is 0 stays as it is.
 void RecolourPersonIcon(Picture& picture, const PersonIconColour& target);
 
-// The drawing of the cut (a pending kind) with the option, recoloured to the colour index (0..13;
-// any other index keeps the drawing as it is); nothing when there is no such drawing.
+// The drawings of one cut, decoded once for many icons (the ribbon's faces).
+class PersonIconSheet {
+ public:
+  explicit PersonIconSheet(int kind);
+
+  // The drawing of the option recoloured to the colour index (0..13; any other index keeps the
+  // drawing as it is); nothing when there is no such drawing.
+  std::optional<Picture> Drawing(int option, int colour) const;
+
+ private:
+  const PersonIconCut* cut_;
+  std::optional<Picture> sheet_;
+};
+
+// The drawing of the cut (a pending kind) with the option and colour, as PersonIconSheet gives it.
 std::optional<Picture> PersonIconPixels(int kind, int option, int colour);
 
 struct PersonIcon {
