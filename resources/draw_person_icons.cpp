@@ -138,12 +138,12 @@ void HeadArc(cairo_t* cr, const Head& h, double k, double a, double b) {
   cairo_restore(cr);
 }
 
-// The body below the head; withCollar false leaves out the shirt collar of the neck cut.
-void DrawBody(cairo_t* cr, const Cut& cut, const Head& h, const Tones& t, bool withCollar) {
+// The body below the head, down to bottom; of a person standing behind, the neck cut shows no body.
+void DrawBody(cairo_t* cr, const Cut& cut, const Head& h, const Tones& t, double bottom, bool behind) {
   const double line = h.line;
   const double cx = h.cx;
   if (cut.body == Body::UpperBody) {
-    const double top = h.cy + h.ry + 4, bottom = cut.height + 2;
+    const double top = h.cy + h.ry + 4;
     cairo_move_to(cr, cx - 13, top);
     cairo_curve_to(cr, cx - 30, top, cx - 39, top + 4, cx - 39, top + 22);
     cairo_line_to(cr, cx - 40, bottom);
@@ -172,7 +172,7 @@ void DrawBody(cairo_t* cr, const Cut& cut, const Head& h, const Tones& t, bool w
     Grey(cr, t.skin);
     FillOutlined(cr, line);
   } else if (cut.body == Body::Shoulders) {
-    const double top = h.cy + h.ry + 3, bottom = cut.height + 2;
+    const double top = h.cy + h.ry + 3;
     cairo_move_to(cr, cx - 14, top);
     cairo_curve_to(cr, cx - 34, top, cx - 43, top + 3, cx - 43, top + 16);
     cairo_line_to(cr, cx - 44, bottom);
@@ -193,8 +193,8 @@ void DrawBody(cairo_t* cr, const Cut& cut, const Head& h, const Tones& t, bool w
     Grey(cr, t.skin);
     FillOutlined(cr, line);
   } else {
-    // the neck, and the collar of the shirt at the bottom edge
-    const double bottom = cut.height + 2;
+    // the neck, and the collar of the shirt at the bottom edge; of a person behind only the head shows
+    if (behind) return;
     cairo_move_to(cr, cx - 10, h.cy + h.ry - 8);
     cairo_line_to(cr, cx - 11, bottom);
     cairo_line_to(cr, cx + 11, bottom);
@@ -202,14 +202,13 @@ void DrawBody(cairo_t* cr, const Cut& cut, const Head& h, const Tones& t, bool w
     cairo_close_path(cr);
     Grey(cr, t.skin);
     FillOutlined(cr, line);
-    if (!withCollar) return;
-    cairo_move_to(cr, cx - 34, bottom);
+    cairo_move_to(cr, cx - 34, cut.height + 2);
     cairo_line_to(cr, cx - 27, cut.height - 9);
     cairo_line_to(cr, cx - 11, cut.height - 11);
     cairo_line_to(cr, cx, cut.height - 1);
     cairo_line_to(cr, cx + 11, cut.height - 11);
     cairo_line_to(cr, cx + 27, cut.height - 9);
-    cairo_line_to(cr, cx + 34, bottom);
+    cairo_line_to(cr, cx + 34, cut.height + 2);
     cairo_close_path(cr);
     Grey(cr, t.body);
     FillOutlined(cr, line);
@@ -288,6 +287,16 @@ void DrawEyes(cairo_t* cr, const Head& h) {
     Ellipse(cr, h.cx + side * h.rx * 0.38, h.cy + h.ry * 0.02, h.rx * 0.1, h.ry * 0.13);
     cairo_fill(cr);
   }
+}
+
+void DrawMouth(cairo_t* cr, const Head& h) {
+  cairo_set_source_rgb(cr, 0, 0, 0);
+  cairo_set_line_width(cr, std::max(1.3, h.rx * 0.07));
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_move_to(cr, h.cx - h.rx * 0.22, h.cy + h.ry * 0.52);
+  cairo_curve_to(cr, h.cx - h.rx * 0.08, h.cy + h.ry * 0.62, h.cx + h.rx * 0.08, h.cy + h.ry * 0.62,
+                 h.cx + h.rx * 0.22, h.cy + h.ry * 0.52);
+  cairo_stroke(cr);
 }
 
 // Hair in front of the face: the fringe and the hair on top.
@@ -481,22 +490,25 @@ void DrawGlasses(cairo_t* cr, const Head& h) {
 
 void DrawMoustache(cairo_t* cr, const Head& h, bool kaiser) {
   cairo_set_source_rgb(cr, 0, 0, 0);
-  if (!kaiser) {  // a small block under the nose
-    const double w = h.rx * 0.6, height = h.ry * 0.24;
-    cairo_rectangle(cr, h.cx - w / 2, h.cy + h.ry * 0.36, w, height);
+  if (!kaiser) {  // a small brush above the mouth, a little narrower at the top
+    const double w = h.rx * 0.62, top = h.cy + h.ry * 0.24, height = h.ry * 0.22;
+    cairo_move_to(cr, h.cx - w * 0.4, top);
+    cairo_line_to(cr, h.cx + w * 0.4, top);
+    cairo_line_to(cr, h.cx + w / 2, top + height);
+    cairo_line_to(cr, h.cx - w / 2, top + height);
+    cairo_close_path(cr);
     cairo_fill(cr);
     return;
   }
-  // thick under the nose, thinning out to ends turned up to the cheeks
+  // thick under the nose, thinning out to pointed ends turned up on the cheeks
   for (int side : {-1, 1}) {
-    const double s = side;
-    cairo_move_to(cr, h.cx, h.cy + h.ry * 0.33);
-    cairo_curve_to(cr, h.cx + s * h.rx * 0.3, h.cy + h.ry * 0.28, h.cx + s * h.rx * 0.6, h.cy + h.ry * 0.36,
-                   h.cx + s * h.rx * 0.95, h.cy + h.ry * 0.05);
-    cairo_curve_to(cr, h.cx + s * h.rx * 1.05, h.cy - h.ry * 0.05, h.cx + s * h.rx * 1.1, h.cy + h.ry * 0.08,
-                   h.cx + s * h.rx * 1.02, h.cy + h.ry * 0.12);
-    cairo_curve_to(cr, h.cx + s * h.rx * 0.7, h.cy + h.ry * 0.6, h.cx + s * h.rx * 0.3, h.cy + h.ry * 0.55,
-                   h.cx, h.cy + h.ry * 0.5);
+    const auto x = [&](double k) { return h.cx + side * h.rx * k; };
+    const auto y = [&](double k) { return h.cy + h.ry * k; };
+    cairo_move_to(cr, x(0), y(0.27));
+    cairo_curve_to(cr, x(0.3), y(0.2), x(0.62), y(0.3), x(0.76), y(0.12));
+    cairo_curve_to(cr, x(0.82), y(0.04), x(0.84), y(-0.06), x(0.8), y(-0.16));
+    cairo_curve_to(cr, x(0.96), y(-0.02), x(0.94), y(0.2), x(0.8), y(0.32));
+    cairo_curve_to(cr, x(0.64), y(0.46), x(0.3), y(0.46), x(0), y(0.44));
     cairo_close_path(cr);
     cairo_fill(cr);
   }
@@ -711,14 +723,17 @@ void DrawMark(cairo_t* cr, const Cut& cut, const Head& h, Mark mark) {
   }
 }
 
+// A person of the cut; one standing behind another is drawn smaller, and its body goes on below the
+// picture's bottom edge.
 void DrawPerson(cairo_t* cr, const Cut& cut, const Head& h, const Option& o, const Tones& t, bool behind) {
   DrawMarkBehind(cr, h, o.mark);
-  DrawBody(cr, cut, h, t, !behind);
+  DrawBody(cr, cut, h, t, behind ? 2.0 * cut.height : cut.height + 2.0, behind);
   DrawHairBehind(cr, h, o.top, t);
   DrawEars(cr, h, t);
   DrawFace(cr, h, t);
   const bool faceHidden = o.mark == Mark::Question || o.mark == Mark::Mosaic;
   if (!faceHidden && !o.glasses) DrawEyes(cr, h);
+  if (!faceHidden) DrawMouth(cr, h);
   DrawHairFront(cr, h, o.top, t);
   if (o.glasses) DrawGlasses(cr, h);
   if (o.moustache || o.kaiser) DrawMoustache(cr, h, o.kaiser);
@@ -735,7 +750,7 @@ void DrawOption(cairo_t* cr, const Cut& cut, int index) {
     for (int side : {-1, 1}) {
       cairo_save(cr);
       const double shift = cut.width * 0.27 * side;
-      cairo_translate(cr, cut.cx + shift, cut.cy - cut.ry * 0.55);
+      cairo_translate(cr, cut.cx + shift, cut.cy - cut.ry * 0.45);
       cairo_scale(cr, 0.78, 0.78);
       cairo_translate(cr, -cut.cx, -cut.cy);
       const Head behind{cut.cx, cut.cy, cut.rx, cut.ry, 1.6 / 0.78};
