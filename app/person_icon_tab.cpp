@@ -111,16 +111,16 @@ wxBitmap SizeFace(const std::optional<Picture>& drawing, int size) {
 }  // namespace
 
 PersonIconTab::PersonIconTab(wxRibbonBar& ribbon, EditorContext& context, MainFrame& frame)
-    : context_(context), frame_(frame) {
+    : context_(context), frame_(frame), sheets_{PersonIconSheet(kUpperBodyIcon), PersonIconSheet(kShouldersIcon),
+                                                PersonIconSheet(kNeckIcon)} {
   RepairPersonIconSettings(context_.held);
   auto* page = new wxRibbonPage(&ribbon, wxID_ANY, U("人物アイコン"));
 
   colours_ = new wxRibbonToolBar(new wxRibbonPanel(page, wxID_ANY, U("①挿入アイコン色選択")));
-  const PersonIconSheet busts(kShouldersIcon);
   for (int colour = 0; colour < kPersonIconColourCount; ++colour) {
     if (colour % 5 == 0 && colour > 0) colours_->AddSeparator();
     const std::string name(kPersonIconColours[static_cast<std::size_t>(colour)].name);
-    colours_->AddToggleTool(kFirstColour + colour, Face(busts.Drawing(kFaceColourOption, colour), kToolFace),
+    colours_->AddToggleTool(kFirstColour + colour, Face(SheetOf(kShouldersIcon).Drawing(kFaceColourOption, colour), kToolFace),
                             U(name + "\n挿入時、アイコンを" + name + "にします"));
   }
   colours_->SetRows(3, 3);
@@ -144,7 +144,7 @@ PersonIconTab::PersonIconTab(wxRibbonBar& ribbon, EditorContext& context, MainFr
                      U(std::string(c.label) + "\nビューへドラッグして、人物アイコンを挿入します"));
     cuts_->SetButtonMinSizeClass(cut.command, wxRIBBON_BUTTONBAR_BUTTON_LARGE);
     // Its sizes beside it, in small buttons of three to a column.
-    const std::optional<Picture> plain = PersonIconSheet(cut.kind).Drawing(kFaceColourOption, 0);
+    const std::optional<Picture> plain = SheetOf(cut.kind).Drawing(kFaceColourOption, 0);
     for (int size = 0; size < kPersonIconSizeCount; ++size) {
       cuts_->AddToggleButton(cut.firstSize + size, U(kSizeLabels[size]), SizeFace(plain, size),
                              U(std::string(c.label) + "のサイズ：" + kSizeLabels[size]));
@@ -162,6 +162,12 @@ PersonIconTab::PersonIconTab(wxRibbonBar& ribbon, EditorContext& context, MainFr
   ShowChoices();
 }
 
+const PersonIconSheet& PersonIconTab::SheetOf(int kind) const {
+  for (std::size_t cut = 0; cut < kPersonIconCuts.size(); ++cut)
+    if (kPersonIconCuts[cut].kind == kind) return sheets_[cut];
+  return sheets_.front();
+}
+
 void PersonIconTab::ShowChoices() {
   const SystemSettings& held = context_.held;
   for (int colour = 0; colour < kPersonIconColourCount; ++colour)
@@ -174,17 +180,17 @@ void PersonIconTab::ShowChoices() {
 }
 
 void PersonIconTab::PaintOptionFaces() {
-  const PersonIconSheet heads(kNeckIcon);
   for (const std::vector<int>& row : kOptionRows)
     for (int option : row)
-      options_->SetToolNormalBitmap(OptionCommand(option), Face(heads.Drawing(option, context_.held.IconCol), kToolFace));
+      options_->SetToolNormalBitmap(OptionCommand(option),
+                                    Face(SheetOf(kNeckIcon).Drawing(option, context_.held.IconCol), kToolFace));
   options_->Refresh();
 }
 
 void PersonIconTab::PaintCutFaces() {
   for (const CutButton& cut : kCutButtons)
     cuts_->SetButtonIcon(cut.command,
-                         Face(PersonIconPixels(cut.kind, context_.held.IconOpt, context_.held.IconCol), kCutFace));
+                         Face(SheetOf(cut.kind).Drawing(context_.held.IconOpt, context_.held.IconCol), kCutFace));
   cuts_->Refresh();
 }
 
@@ -213,7 +219,7 @@ void PersonIconTab::OnPress(wxMouseEvent& event) {
     if (!cuts_->GetItemRect(cut.command).Contains(event.GetPosition())) continue;
     draggedKind_ = cut.kind;
     // The pointer carries the icon at the size it will be shown.
-    if (std::optional<Picture> drawing = PersonIconPixels(cut.kind, context_.held.IconOpt, context_.held.IconCol)) {
+    if (std::optional<Picture> drawing = SheetOf(cut.kind).Drawing(context_.held.IconOpt, context_.held.IconCol)) {
       const PictureSize shown = PersonIconDisplaySize(cut.kind, context_.held, {drawing->width, drawing->height});
       const double scale = std::min(1.0, static_cast<double>(kLargestCursor) / std::max(shown.width, shown.height));
       wxImage image = ImageOf(*drawing);

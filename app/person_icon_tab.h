@@ -9,6 +9,8 @@
 
 #include <array>
 
+#include "output/person_icon.h"
+
 class wxRibbonBar;
 class wxRibbonButtonBar;
 class wxRibbonButtonBarEvent;
@@ -54,6 +56,7 @@ class PersonIconTab {
   void ShowChoices();
   void PaintOptionFaces();
   void PaintCutFaces();
+  const PersonIconSheet& SheetOf(int kind) const;
 
   EditorContext& context_;
   MainFrame& frame_;
@@ -62,6 +65,8 @@ class PersonIconTab {
   wxRibbonButtonBar* cuts_ = nullptr;
   int draggedKind_ = 0;  // the cut being dragged, 0 when none
   wxCursor dragCursor_;
+  // The drawings of the three cuts, decoded once for the faces of the buttons.
+  std::array<PersonIconSheet, 3> sheets_;
 };
 
 }  // namespace ravelo
