@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <string>
 
 namespace {
@@ -111,6 +112,18 @@ void FillOutlined(cairo_t* cr, double width) {
   cairo_stroke(cr);
 }
 
+// Fills the shapes that path makes as one, outlined in black round the whole of them only: the
+// outline is stroked twice as wide first and the fill covers its inner half.
+void FillAsOne(cairo_t* cr, double line, int grey, const std::function<void()>& path) {
+  path();
+  cairo_set_source_rgb(cr, 0, 0, 0);
+  cairo_set_line_width(cr, line * 2);
+  cairo_stroke(cr);
+  path();
+  Grey(cr, grey);
+  cairo_fill(cr);
+}
+
 void Ellipse(cairo_t* cr, double x, double y, double rx, double ry) {
   cairo_save(cr);
   cairo_translate(cr, x, y);
@@ -138,60 +151,53 @@ void HeadArc(cairo_t* cr, const Head& h, double k, double a, double b) {
   cairo_restore(cr);
 }
 
+// The shape of a torso with rounded shoulders: how far below the chin it starts, how wide it is at
+// the shoulders and how far the shoulders round down, and the open collar.
+struct Torso {
+  double gap, half, drop, collar, neck, vee;
+};
+
+// Shoulders and the open collar with the neck in it, from below the chin down to bottom.
+void DrawTorso(cairo_t* cr, const Head& h, const Tones& t, const Torso& torso, double bottom) {
+  const double cx = h.cx, top = h.cy + h.ry + torso.gap, half = torso.half;
+  cairo_move_to(cr, cx - torso.collar - 2, top);
+  cairo_curve_to(cr, cx - half * 0.77, top, cx - half, top + torso.drop * 0.2, cx - half, top + torso.drop);
+  cairo_line_to(cr, cx - half - 1, bottom);
+  cairo_line_to(cr, cx + half + 1, bottom);
+  cairo_line_to(cr, cx + half, top + torso.drop);
+  cairo_curve_to(cr, cx + half, top + torso.drop * 0.2, cx + half * 0.77, top, cx + torso.collar + 2, top);
+  cairo_close_path(cr);
+  Grey(cr, t.body);
+  FillOutlined(cr, h.line);
+  cairo_move_to(cr, cx - torso.neck, h.cy + h.ry - 6);
+  cairo_line_to(cr, cx - torso.neck, top);
+  cairo_line_to(cr, cx - torso.collar, top);
+  cairo_line_to(cr, cx, top + torso.vee);
+  cairo_line_to(cr, cx + torso.collar, top);
+  cairo_line_to(cr, cx + torso.neck, top);
+  cairo_line_to(cr, cx + torso.neck, h.cy + h.ry - 6);
+  cairo_close_path(cr);
+  Grey(cr, t.skin);
+  FillOutlined(cr, h.line);
+}
+
 // The body below the head, down to bottom; of a person standing behind, the neck cut shows no body.
 void DrawBody(cairo_t* cr, const Cut& cut, const Head& h, const Tones& t, double bottom, bool behind) {
   const double line = h.line;
   const double cx = h.cx;
   if (cut.body == Body::UpperBody) {
     const double top = h.cy + h.ry + 4;
-    cairo_move_to(cr, cx - 13, top);
-    cairo_curve_to(cr, cx - 30, top, cx - 39, top + 4, cx - 39, top + 22);
-    cairo_line_to(cr, cx - 40, bottom);
-    cairo_line_to(cr, cx + 40, bottom);
-    cairo_line_to(cr, cx + 39, top + 22);
-    cairo_curve_to(cr, cx + 39, top + 4, cx + 30, top, cx + 13, top);
-    cairo_close_path(cr);
-    Grey(cr, t.body);
-    FillOutlined(cr, line);
+    DrawTorso(cr, h, t, {4, 39, 22, 11, 7, 17}, bottom);
     // the arms along the sides
+    cairo_set_source_rgb(cr, 0, 0, 0);
     cairo_set_line_width(cr, line);
     cairo_move_to(cr, cx - 25, top + 26);
     cairo_curve_to(cr, cx - 26, top + 44, cx - 26, top + 60, cx - 26, bottom);
     cairo_move_to(cr, cx + 25, top + 26);
     cairo_curve_to(cr, cx + 26, top + 44, cx + 26, top + 60, cx + 26, bottom);
     cairo_stroke(cr);
-    // the neck and the open collar
-    cairo_move_to(cr, cx - 7, h.cy + h.ry - 6);
-    cairo_line_to(cr, cx - 7, top);
-    cairo_line_to(cr, cx - 11, top);
-    cairo_line_to(cr, cx, top + 17);
-    cairo_line_to(cr, cx + 11, top);
-    cairo_line_to(cr, cx + 7, top);
-    cairo_line_to(cr, cx + 7, h.cy + h.ry - 6);
-    cairo_close_path(cr);
-    Grey(cr, t.skin);
-    FillOutlined(cr, line);
   } else if (cut.body == Body::Shoulders) {
-    const double top = h.cy + h.ry + 3;
-    cairo_move_to(cr, cx - 14, top);
-    cairo_curve_to(cr, cx - 34, top, cx - 43, top + 3, cx - 43, top + 16);
-    cairo_line_to(cr, cx - 44, bottom);
-    cairo_line_to(cr, cx + 44, bottom);
-    cairo_line_to(cr, cx + 43, top + 16);
-    cairo_curve_to(cr, cx + 43, top + 3, cx + 34, top, cx + 14, top);
-    cairo_close_path(cr);
-    Grey(cr, t.body);
-    FillOutlined(cr, line);
-    cairo_move_to(cr, cx - 8, h.cy + h.ry - 6);
-    cairo_line_to(cr, cx - 8, top);
-    cairo_line_to(cr, cx - 12, top);
-    cairo_line_to(cr, cx, top + 14);
-    cairo_line_to(cr, cx + 12, top);
-    cairo_line_to(cr, cx + 8, top);
-    cairo_line_to(cr, cx + 8, h.cy + h.ry - 6);
-    cairo_close_path(cr);
-    Grey(cr, t.skin);
-    FillOutlined(cr, line);
+    DrawTorso(cr, h, t, {3, 43, 16, 12, 8, 14}, bottom);
   } else {
     // the neck, and the collar of the shirt at the bottom edge; of a person behind only the head shows
     if (behind) return;
@@ -240,20 +246,10 @@ void DrawHairBehind(cairo_t* cr, const Head& h, Top top, const Tones& t) {
     // curls around the head from ear to ear: outlined together, then filled, so that only the
     // outline of the whole shows
     const double curl = h.rx * 0.34;
-    for (int pass = 0; pass < 2; ++pass) {
-      for (double a = 150; a <= 390; a += 20) {
-        Ellipse(cr, h.X(1.02, Radians(a)), h.Y(0.98, Radians(a)), curl, curl);
-      }
+    FillAsOne(cr, h.line, t.hair, [&] {
+      for (double a = 150; a <= 390; a += 20) Ellipse(cr, h.X(1.02, Radians(a)), h.Y(0.98, Radians(a)), curl, curl);
       for (double a : {130.0, 50.0}) Ellipse(cr, h.X(0.98, Radians(a)), h.Y(0.95, Radians(a)), curl, curl);
-      if (pass == 0) {
-        cairo_set_source_rgb(cr, 0, 0, 0);
-        cairo_set_line_width(cr, h.line * 2);
-        cairo_stroke(cr);
-      } else {
-        Grey(cr, t.hair);
-        cairo_fill(cr);
-      }
-    }
+    });
   } else if (top == Top::Chinese) {
     for (int side : {-1, 1}) {
       Ellipse(cr, h.cx + side * h.rx * 0.8, h.cy - h.ry * 0.82, h.rx * 0.36, h.rx * 0.36);
@@ -349,18 +345,10 @@ void DrawHairFront(cairo_t* cr, const Head& h, Top top, const Tones& t) {
     }
     case Top::Perm: {
       // small curls along the hairline
-      for (int pass = 0; pass < 2; ++pass) {
+      FillAsOne(cr, h.line, t.hair, [&] {
         for (double a = 200; a <= 340; a += 28)
           Ellipse(cr, h.X(0.82, Radians(a)), h.Y(0.8, Radians(a)), h.rx * 0.27, h.rx * 0.27);
-        if (pass == 0) {
-          cairo_set_source_rgb(cr, 0, 0, 0);
-          cairo_set_line_width(cr, h.line * 2);
-          cairo_stroke(cr);
-        } else {
-          Grey(cr, t.hair);
-          cairo_fill(cr);
-        }
-      }
+      });
       break;
     }
     case Top::Bun:
@@ -391,16 +379,22 @@ void DrawHairFront(cairo_t* cr, const Head& h, Top top, const Tones& t) {
   }
 }
 
+// A hat's dome standing on the brim line, as wide as half on each side, its curve drawn out to
+// bulge and up to peak (in head radii).
+void Crown(cairo_t* cr, const Head& h, const Tones& t, double brim, double half, double bulge, double peak) {
+  cairo_move_to(cr, h.cx - h.rx * half, brim);
+  cairo_curve_to(cr, h.cx - h.rx * bulge, h.cy - h.ry * peak, h.cx + h.rx * bulge, h.cy - h.ry * peak,
+                 h.cx + h.rx * half, brim);
+  cairo_close_path(cr);
+  Grey(cr, t.hat);
+  FillOutlined(cr, h.line);
+}
+
 void DrawHat(cairo_t* cr, const Head& h, Top top, const Tones& t) {
   if (top == Top::Cap) {
     // crown over the top of the head, the visor pointing to the left
     const double brim = h.cy - h.ry * 0.32;
-    cairo_move_to(cr, h.cx - h.rx * 1.06, brim);
-    cairo_curve_to(cr, h.cx - h.rx * 1.1, h.cy - h.ry * 1.32, h.cx + h.rx * 1.1, h.cy - h.ry * 1.32,
-                   h.cx + h.rx * 1.06, brim);
-    cairo_close_path(cr);
-    Grey(cr, t.hat);
-    FillOutlined(cr, h.line);
+    Crown(cr, h, t, brim, 1.06, 1.1, 1.32);
     cairo_set_line_width(cr, h.line * 0.8);
     cairo_move_to(cr, h.cx, h.cy - h.ry * 1.0);
     cairo_curve_to(cr, h.cx - h.rx * 0.2, h.cy - h.ry * 0.8, h.cx - h.rx * 0.25, h.cy - h.ry * 0.55,
@@ -438,12 +432,7 @@ void DrawHat(cairo_t* cr, const Head& h, Top top, const Tones& t) {
   } else if (top == Top::Bowler) {
     // a round crown with a band, on a brim curled up at both ends
     const double brim = h.cy - h.ry * 0.5;
-    cairo_move_to(cr, h.cx - h.rx * 0.86, brim);
-    cairo_curve_to(cr, h.cx - h.rx * 0.92, h.cy - h.ry * 1.62, h.cx + h.rx * 0.92, h.cy - h.ry * 1.62,
-                   h.cx + h.rx * 0.86, brim);
-    cairo_close_path(cr);
-    Grey(cr, t.hat);
-    FillOutlined(cr, h.line);
+    Crown(cr, h, t, brim, 0.86, 0.92, 1.62);
     cairo_move_to(cr, h.cx - h.rx * 0.88, brim - h.ry * 0.02);
     cairo_line_to(cr, h.cx - h.rx * 0.84, brim - h.ry * 0.2);
     cairo_line_to(cr, h.cx + h.rx * 0.84, brim - h.ry * 0.2);
@@ -526,8 +515,9 @@ void Rimmed(cairo_t* cr, double rim, int r, int g, int b) {
 }
 
 // A stroke of colour (r, g, b) with a black rim round it.
-void RimmedStroke(cairo_t* cr, double width, double rim, int r, int g, int b) {
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+void RimmedStroke(cairo_t* cr, double width, double rim, int r, int g, int b,
+                  cairo_line_cap_t cap = CAIRO_LINE_CAP_ROUND) {
+  cairo_set_line_cap(cr, cap);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   cairo_set_source_rgb(cr, 0, 0, 0);
   cairo_set_line_width(cr, width + 2 * rim);
@@ -677,13 +667,7 @@ void DrawMark(cairo_t* cr, const Cut& cut, const Head& h, Mark mark) {
       cairo_line_to(cr, kx, ky + ks * 0.55);
       cairo_move_to(cr, kx - ks * 0.32, ky - ks * 0.18);
       cairo_line_to(cr, kx + ks * 0.32, ky - ks * 0.18);
-      cairo_set_line_cap(cr, CAIRO_LINE_CAP_SQUARE);
-      cairo_set_source_rgb(cr, 0, 0, 0);
-      cairo_set_line_width(cr, arm + 2 * line);
-      cairo_stroke_preserve(cr);
-      Colour(cr, kLight, kLight, kLight);
-      cairo_set_line_width(cr, arm);
-      cairo_stroke(cr);
+      RimmedStroke(cr, arm, line, kLight, kLight, kLight, CAIRO_LINE_CAP_SQUARE);
       break;
     }
     case Mark::Target: {  // a target on the chest

@@ -3,18 +3,14 @@
 // icon inserted as the editor inserts it and shown at one of the five sizes.
 //   make_person_icon_sheet OUT.rvl [SIZE]      (SIZE 0 最小 .. 4 最大, 2 when left out)
 // Then, for instance: ravelo-cli render OUT.rvl -o sheet.png
-#include <filesystem>
 #include <iostream>
 #include <string>
 
 #include "cli/console_messages.h"
 #include "cli/fallback_settings.h"
-#include "model/document_file.h"
 #include "model/object_defaults.h"
 #include "output/person_icon.h"
-#include "platform/cab/gcab_cabinet.h"
-#include "platform/codec/document_picture_codec.h"
-#include "platform/files.h"
+#include "samples/save_sample.h"
 
 namespace ravelo {
 namespace {
@@ -69,14 +65,7 @@ int Make(const std::string& out, int size) {
   d.header.ViewBackColor[BoxChart] = Rgb(236, 240, 246);
   d.header.Headline[BoxChart].Show = 0;
   d.header.ConsoleShown = 0;
-  d.header.CurrentObject = -1;
-  for (int i = 0; i < d.count(); ++i) d.state(i).Selected = 0;
-
-  NoProgress progress;
-  DocumentPictureCodec codec;
-  GcabCabinet cabinet;
-  DocumentServices documents{messages, progress, codec, settings, cabinet, files::DefaultWorkRoot()};
-  return SaveDocument(d, std::filesystem::absolute(out).string(), {0, 0}, documents) ? 0 : 1;
+  return SaveSample(d, out, messages, settings) ? 0 : 1;
 }
 
 }  // namespace
