@@ -28,17 +28,19 @@ using namespace person_icon_command;
 
 namespace {
 
-constexpr int kToolFace = 20;    // the faces of the colour and option tools
-constexpr int kCutFace = 32;     // the faces of the cut buttons
-constexpr int kSizeFace = 18;    // the faces of the size buttons: three of their buttons fill a column
+constexpr int kToolFace = 20;  // the faces of the colour and option tools
+constexpr int kCutFace = 32;   // the faces of the cut buttons
+constexpr int kSizeFace = 18;  // the faces of the size buttons: three of their buttons fill a column
 constexpr int kLargestCursor = 96;
 constexpr int kFaceColourOption = 6;  // オプションなし: the person the colour and size buttons show
 
 // The options as the ribbon shows them, a row to a group.
 const std::vector<std::vector<int>> kOptionRows = {
-    {0, 1, 2, 3, 4},          {48, 49, 50, 51, 52, 53, 54, 55}, {6, 7, 8, 9, 10},
-    {12, 13, 14, 15, 16},     {18, 19, 20, 21, 22},             {24, 25, 26, 27, 28},
-    {30, 31, 32, 33, 34},     {36, 37, 38, 39, 40},             {42, 43, 44, 45, 46},
+    {0, 1, 2, 3, 4},      {48, 49, 50, 51, 52, 53, 54, 55},
+    {6, 7, 8, 9, 10},     {12, 13, 14, 15, 16},
+    {18, 19, 20, 21, 22}, {24, 25, 26, 27, 28},
+    {30, 31, 32, 33, 34}, {36, 37, 38, 39, 40},
+    {42, 43, 44, 45, 46},
 };
 
 const char* const kSizeLabels[kPersonIconSizeCount] = {"最小", "小", "中", "大", "最大"};
@@ -68,8 +70,7 @@ wxImage ImageOf(const Picture& drawing) {
   image.InitAlpha();
   unsigned char* rgb = image.GetData();
   unsigned char* alpha = image.GetAlpha();
-  for (std::size_t i = 0; i < static_cast<std::size_t>(drawing.width) * static_cast<std::size_t>(drawing.height);
-       ++i) {
+  for (std::size_t i = 0; i < static_cast<std::size_t>(drawing.width) * static_cast<std::size_t>(drawing.height); ++i) {
     const uint8_t* px = drawing.bgra.data() + i * 4;
     rgb[i * 3] = px[2];
     rgb[i * 3 + 1] = px[1];
@@ -88,7 +89,8 @@ wxBitmap Face(const std::optional<Picture>& drawing, int side) {
     return wxBitmap(empty);
   }
   wxImage image = ImageOf(*drawing);
-  const double scale = std::min(static_cast<double>(side) / drawing->width, static_cast<double>(side) / drawing->height);
+  const double scale =
+      std::min(static_cast<double>(side) / drawing->width, static_cast<double>(side) / drawing->height);
   const int width = std::max(1, static_cast<int>(drawing->width * scale + 0.5));
   const int height = std::max(1, static_cast<int>(drawing->height * scale + 0.5));
   image.Rescale(width, height, wxIMAGE_QUALITY_HIGH);
@@ -111,8 +113,9 @@ wxBitmap SizeFace(const std::optional<Picture>& drawing, int size) {
 }  // namespace
 
 PersonIconTab::PersonIconTab(wxRibbonBar& ribbon, EditorContext& context, MainFrame& frame)
-    : context_(context), frame_(frame), sheets_{PersonIconSheet(kUpperBodyIcon), PersonIconSheet(kShouldersIcon),
-                                                PersonIconSheet(kNeckIcon)} {
+    : context_(context),
+      frame_(frame),
+      sheets_{PersonIconSheet(kUpperBodyIcon), PersonIconSheet(kShouldersIcon), PersonIconSheet(kNeckIcon)} {
   RepairPersonIconSettings(context_.held);
   auto* page = new wxRibbonPage(&ribbon, wxID_ANY, U("人物アイコン"));
 
@@ -120,7 +123,8 @@ PersonIconTab::PersonIconTab(wxRibbonBar& ribbon, EditorContext& context, MainFr
   for (int colour = 0; colour < kPersonIconColourCount; ++colour) {
     if (colour % 5 == 0 && colour > 0) colours_->AddSeparator();
     const std::string name(kPersonIconColours[static_cast<std::size_t>(colour)].name);
-    colours_->AddToggleTool(kFirstColour + colour, Face(SheetOf(kShouldersIcon).Drawing(kFaceColourOption, colour), kToolFace),
+    colours_->AddToggleTool(kFirstColour + colour,
+                            Face(SheetOf(kShouldersIcon).Drawing(kFaceColourOption, colour), kToolFace),
                             U(name + "\n挿入時、アイコンを" + name + "にします"));
   }
   colours_->SetRows(3, 3);
@@ -139,8 +143,8 @@ PersonIconTab::PersonIconTab(wxRibbonBar& ribbon, EditorContext& context, MainFr
   for (const CutButton& cut : kCutButtons) {
     const PersonIconCut& c = *PersonIconCutOf(cut.kind);
     // The first button's small face sets the size of every small face of the bar.
-    cuts_->AddButton(cut.command, U(c.label), Face(std::nullopt, kCutFace), Face(std::nullopt, kSizeFace),
-                     wxNullBitmap, wxNullBitmap, wxRIBBON_BUTTON_NORMAL,
+    cuts_->AddButton(cut.command, U(c.label), Face(std::nullopt, kCutFace), Face(std::nullopt, kSizeFace), wxNullBitmap,
+                     wxNullBitmap, wxRIBBON_BUTTON_NORMAL,
                      U(std::string(c.label) + "\nビューへドラッグして、人物アイコンを挿入します"));
     cuts_->SetButtonMinSizeClass(cut.command, wxRIBBON_BUTTONBAR_BUTTON_LARGE);
     // Its sizes beside it, in small buttons of three to a column.
@@ -223,8 +227,8 @@ void PersonIconTab::OnPress(wxMouseEvent& event) {
       const PictureSize shown = PersonIconDisplaySize(cut.kind, context_.held, {drawing->width, drawing->height});
       const double scale = std::min(1.0, static_cast<double>(kLargestCursor) / std::max(shown.width, shown.height));
       wxImage image = ImageOf(*drawing);
-      image.Rescale(std::max(1, static_cast<int>(shown.width * scale)), std::max(1, static_cast<int>(shown.height * scale)),
-                    wxIMAGE_QUALITY_HIGH);
+      image.Rescale(std::max(1, static_cast<int>(shown.width * scale)),
+                    std::max(1, static_cast<int>(shown.height * scale)), wxIMAGE_QUALITY_HIGH);
       image.SetOption(wxIMAGE_OPTION_CUR_HOTSPOT_X, image.GetWidth() / 2);
       image.SetOption(wxIMAGE_OPTION_CUR_HOTSPOT_Y, image.GetHeight() / 2);
       dragCursor_ = wxCursor(image);
@@ -277,11 +281,18 @@ void PersonIconTab::InsertAt(int kind, wxPoint screen) {
   if (wxFindWindowAtPoint(screen) != &view) return;
   const wxPoint client = view.ScreenToClient(screen);
   const Point scroll = view.ScrollPosition();
-  const ObjectServices objects{context_.store, context_.messages, context_.random,
+  const ObjectServices objects{context_.store,
+                               context_.messages,
+                               context_.random,
                                [](Diagram& d, int index, int chart) { ResetShapeParams(d, index, true, chart); },
-                               {}, {}};
+                               {},
+                               {}};
   const PersonIconDropServices services{
-      context_.messages, objects, context_.held, wxDisplayDepth(), [this] { frame_.session().TakeSnapshot(); },
+      context_.messages,
+      objects,
+      context_.held,
+      wxDisplayDepth(),
+      [this] { frame_.session().TakeSnapshot(); },
       [&view](const std::function<void(RenderContext&)>& layout) { view.LayOut(layout); }};
   Diagram& diagram = context_.diagram;
   switch (DropPersonIcon(diagram, view.viewState(), kind, {client.x + scroll.X, client.y + scroll.Y}, services)) {

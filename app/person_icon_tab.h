@@ -24,15 +24,15 @@ struct EditorContext;
 
 // The command values of the page.
 namespace person_icon_command {
-constexpr int kFirstColour = 901;              // .. 914: colour index = value - 901
-constexpr int kFirstOption = 9601;             // .. 9647: option index = value - 9601
-constexpr int kFirstMarkOption = 554;          // .. 561: the options 48 .. 55
-constexpr int kUpperBody = 642;                // ID_MAN_BTN
-constexpr int kShoulders = 643;                // ID_FACE_BTN
-constexpr int kNeck = 644;                     // ID_HEAD_BTN
-constexpr int kFirstUpperBodySize = 881;       // .. 885: ManSize 0 .. 4
-constexpr int kFirstShouldersSize = 891;       // .. 895: FaceSize 0 .. 4
-constexpr int kFirstNeckSize = 871;            // .. 875: HeadSize 0 .. 4
+constexpr int kFirstColour = 901;         // .. 914: colour index = value - 901
+constexpr int kFirstOption = 9601;        // .. 9647: option index = value - 9601
+constexpr int kFirstMarkOption = 554;     // .. 561: the options 48 .. 55
+constexpr int kUpperBody = 642;           // ID_MAN_BTN
+constexpr int kShoulders = 643;           // ID_FACE_BTN
+constexpr int kNeck = 644;                // ID_HEAD_BTN
+constexpr int kFirstUpperBodySize = 881;  // .. 885: ManSize 0 .. 4
+constexpr int kFirstShouldersSize = 891;  // .. 895: FaceSize 0 .. 4
+constexpr int kFirstNeckSize = 871;       // .. 875: HeadSize 0 .. 4
 }  // namespace person_icon_command
 
 class PersonIconTab {

@@ -28,7 +28,7 @@ constexpr int kPersonIconSizeCount = 5;
 
 struct PersonIconCut {
   int kind;
-  int width;   // of its drawings
+  int width;  // of its drawings
   int height;
   std::string_view label;
 };

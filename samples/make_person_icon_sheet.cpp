@@ -16,7 +16,8 @@ namespace ravelo {
 namespace {
 
 // No hat or hair, the hats, glasses and moustaches, the hair styles and the marks.
-constexpr int kOptions[] = {6, 7, 8, 9, 10, 12, 18, 30, 36, 37, 38, 39, 40, 0, 1, 2, 3, 4, 48, 49, 50, 51, 52, 53, 54, 55};
+constexpr int kOptions[] = {6, 7, 8, 9, 10, 12, 18, 30, 36, 37, 38, 39, 40,
+                            0, 1, 2, 3, 4,  48, 49, 50, 51, 52, 53, 54, 55};
 constexpr int kGap = 8;
 
 int Make(const std::string& out, int size) {

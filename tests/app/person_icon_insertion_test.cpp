@@ -25,9 +25,7 @@ class PersonIconDropTest : public testing::ViewChartTest {
     Paint();
   }
 
-  PersonIconDrop Drop(int kind, Point canvas) {
-    return DropPersonIcon(*diagram, view, kind, canvas, services);
-  }
+  PersonIconDrop Drop(int kind, Point canvas) { return DropPersonIcon(*diagram, view, kind, canvas, services); }
 
   std::string Title(int index) { return Cp932ToUtf8(FieldText(Object(index).Title)); }
 
@@ -41,7 +39,11 @@ class PersonIconDropTest : public testing::ViewChartTest {
   testing::RecordingMessages messages;
   ObjectServices objects{store, messages, random, {}, {}, {}};
   SystemSettings held;
-  PersonIconDropServices services{messages, objects, held, 24, [this] { history.TakeSnapshot(*diagram); },
+  PersonIconDropServices services{messages,
+                                  objects,
+                                  held,
+                                  24,
+                                  [this] { history.TakeSnapshot(*diagram); },
                                   [this](const std::function<void(RenderContext&)>& layout) {
                                     RenderContext context = Context();
                                     layout(context);

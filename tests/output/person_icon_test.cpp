@@ -28,9 +28,7 @@ Colour At(const Picture& p, int x, int y = 0) {
   return Rgb(px[2], px[1], px[0]);
 }
 
-uint8_t AlphaAt(const Picture& p, int x, int y) {
-  return p.bgra[(static_cast<std::size_t>(y) * p.width + x) * 4 + 3];
-}
+uint8_t AlphaAt(const Picture& p, int x, int y) { return p.bgra[(static_cast<std::size_t>(y) * p.width + x) * 4 + 3]; }
 
 TEST(PersonIconColours, EachTargetChannelLiftsItsChannelAndLeavesWhiteAlone) {
   const Colour white = Rgb(255, 255, 255), nearWhite = Rgb(254, 254, 254);
@@ -56,8 +54,8 @@ TEST(PersonIconColours, EachTargetChannelLiftsItsChannelAndLeavesWhiteAlone) {
        }) {
     Picture p = OnePixel(c.before);
     RecolourPersonIcon(p, kPersonIconColours[static_cast<std::size_t>(c.colour)]);
-    EXPECT_EQ(At(p, 0), c.after) << kPersonIconColours[static_cast<std::size_t>(c.colour)].name << " "
-                                 << std::hex << c.before;
+    EXPECT_EQ(At(p, 0), c.after) << kPersonIconColours[static_cast<std::size_t>(c.colour)].name << " " << std::hex
+                                 << c.before;
   }
 }
 
@@ -202,9 +200,10 @@ TEST(PersonIconDisplaySize, AFifthOfTheDrawingForEachSizeStep) {
     int size;
     PictureSize shown;
   };
-  for (const Case& c : {Case{kUpperBodyIcon, 2, {54, 87}}, Case{kUpperBodyIcon, 0, {18, 29}},
-                        Case{kUpperBodyIcon, 4, {90, 145}}, Case{kShouldersIcon, 0, {18, 18}},
-                        Case{kShouldersIcon, 4, {90, 90}}, Case{kNeckIcon, 3, {64, 72}}, Case{kNeckIcon, 4, {80, 90}}}) {
+  for (const Case& c :
+       {Case{kUpperBodyIcon, 2, {54, 87}}, Case{kUpperBodyIcon, 0, {18, 29}}, Case{kUpperBodyIcon, 4, {90, 145}},
+        Case{kShouldersIcon, 0, {18, 18}}, Case{kShouldersIcon, 4, {90, 90}}, Case{kNeckIcon, 3, {64, 72}},
+        Case{kNeckIcon, 4, {80, 90}}}) {
     SystemSettings held;
     SetPersonIconSize(held, c.kind, c.size);
     const PersonIconCut& cut = *PersonIconCutOf(c.kind);
