@@ -1,25 +1,24 @@
 #include "app/person_icon_insertion.h"
 
 #include <optional>
-#include <string>
 
 #include "charts/chart_rules.h"
 #include "drawing/node_layout.h"
-#include "model/cp932.h"
-#include "model/levels.h"
 #include "output/person_icon.h"
 #include "view/chart_area.h"
+#include "view/file_drop.h"
 #include "view/hit_test.h"
 #include "view/move_edits.h"
+#include "view/selection.h"
 
 namespace ravelo {
 
 namespace {
 
-constexpr int kLastTitleNumber = 2000;
-
-void SelectOnly(Diagram& diagram, int index) {
-  for (int i = 0; i < diagram.count(); ++i) diagram.state(i).Selected = i == index ? 1 : 0;
+// The object alone is selected, and is the main selection.
+void SelectOnly(Diagram& diagram, ViewState& view, int index) {
+  ClearSelection(diagram, view);
+  diagram.state(index).Selected = 1;
   diagram.header.CurrentObject = index;
 }
 
@@ -37,7 +36,7 @@ void KeepNewNodeInView(Diagram& diagram, int index, int chart, const PersonIconD
   }
 }
 
-PersonIconDrop Insert(Diagram& diagram, const ViewState& view, int kind, Point canvas,
+PersonIconDrop Insert(Diagram& diagram, ViewState& view, int kind, Point canvas,
                       const PersonIconDropServices& services) {
   const int chart = ShownChart(diagram.header);
   const HitResult hit = HitTestObjects(diagram, RulesOf(chart), canvas);
@@ -49,7 +48,7 @@ PersonIconDrop Insert(Diagram& diagram, const ViewState& view, int kind, Point c
                            }};
 
   if (hit.Index >= 0 && hit.OnImage) {
-    SelectOnly(diagram, hit.Index);
+    SelectOnly(diagram, view, hit.Index);
     if (services.messages.Show("現在セットされているイメージを変更しますか", MessageIcon::Question,
                                MessageButtons::YesNo) != MessageAnswer::Yes)
       return PersonIconDrop::Selected;
@@ -58,39 +57,16 @@ PersonIconDrop Insert(Diagram& diagram, const ViewState& view, int kind, Point c
     return PersonIconDrop::Inserted;
   }
 
-  const std::string title = NewPicturedNodeTitle(diagram);
-  NewObject request;
-  request.title = title;
-  const float zoom = diagram.header.Zoom[chart];
-  const Point at{static_cast<int>(static_cast<float>(canvas.X) / zoom),
-                 static_cast<int>(static_cast<float>(canvas.Y) / zoom)};
-  for (int placed : {BoxChart, StarChart, FlowChart}) request.positions[placed] = at;
-  request.positions[ActionChart] = {-1, -1};  // placed by the Action chart's layout
-  // The icon is the node's picture: no built-in picture of the defaults is loaded first, which
-  // would record an undo step of its own.
-  request.builtInPicture = -1;
   if (diagram.count() < kMaxObjects) services.takeSnapshot();
-  if (!CreateObject(diagram, request, services.objects)) return PersonIconDrop::Nothing;
+  if (!CreateNodeAt(diagram, canvas, PicturedNodeTitle(diagram), services.objects)) return PersonIconDrop::Nothing;
   const int index = diagram.count() - 1;
   SetObjectPictureFromBytes(diagram, index, icon->png, "png", pictures);
   KeepNewNodeInView(diagram, index, chart, services);
-  ComputeLevels(diagram);
-  SelectOnly(diagram, index);
+  SelectOnly(diagram, view, index);
   return PersonIconDrop::Inserted;
 }
 
 }  // namespace
-
-std::string NewPicturedNodeTitle(const Diagram& diagram) {
-  const std::string prefix = Utf8ToCp932("新規 ノード").text;
-  for (int number = 1; number < kLastTitleNumber; ++number) {
-    const std::string title = prefix + std::to_string(number);
-    bool used = false;
-    for (int i = 0; i < diagram.count() && !used; ++i) used = FieldText(diagram.object(i).Title) == title;
-    if (!used) return title;
-  }
-  return prefix + std::to_string(kLastTitleNumber);
-}
 
 PersonIconDrop DropPersonIcon(Diagram& diagram, ViewState& view, int kind, Point canvas,
                               const PersonIconDropServices& services) {

@@ -38,7 +38,4 @@ enum class PersonIconDrop {
 PersonIconDrop DropPersonIcon(Diagram& diagram, ViewState& view, int kind, Point canvas,
                               const PersonIconDropServices& services);
 
-// "新規 ノード%d" (cp932) with the smallest number 1..2000 that no object's title uses; 2000 when all do.
-std::string NewPicturedNodeTitle(const Diagram& diagram);
-
 }  // namespace ravelo

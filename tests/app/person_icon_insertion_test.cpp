@@ -96,10 +96,6 @@ TEST_F(PersonIconDropTest, TheNewNodesTitleTakesTheSmallestFreeNumber) {
   Paint();
   ASSERT_EQ(Drop(kNeckIcon, {kEmpty.X + 100, kEmpty.Y}), PersonIconDrop::Inserted);
   EXPECT_EQ(Title(diagram->count() - 1), "新規 ノード2");
-  EXPECT_EQ(Cp932ToUtf8(NewPicturedNodeTitle(*diagram)), "新規 ノード4");
-  // "新規ノード1" (without the space) is another form and leaves the number free.
-  SetFieldText(Object(b).Title, Utf8ToCp932("新規ノード4").text, kTitleBytes);
-  EXPECT_EQ(Cp932ToUtf8(NewPicturedNodeTitle(*diagram)), "新規 ノード4");
 }
 
 TEST_F(PersonIconDropTest, ABuiltInDefaultPictureIsNotLoadedFirst) {
