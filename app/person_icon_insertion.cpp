@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "charts/action/action_view.h"
 #include "charts/chart_rules.h"
 #include "drawing/node_layout.h"
 #include "output/person_icon.h"
@@ -70,7 +71,7 @@ PersonIconDrop Insert(Diagram& diagram, ViewState& view, int kind, Point canvas,
 
 PersonIconDrop DropPersonIcon(Diagram& diagram, ViewState& view, int kind, Point canvas,
                               const PersonIconDropServices& services) {
-  if (ShownChart(diagram.header) == ActionChart) return PersonIconDrop::Refused;
+  if (!AnswerDrop(ShownChart(diagram.header), false).accepted) return PersonIconDrop::Refused;
   view.pendingIconKind = kind;
   const PersonIconDrop result = Insert(diagram, view, kind, canvas, services);
   view.pendingIconKind = kNoPersonIcon;

@@ -18,6 +18,7 @@
 #include "app/person_icon_insertion.h"
 #include "app/wx_text.h"
 #include "arcs/shape_defaults.h"
+#include "charts/action/action_view.h"
 #include "output/person_icon.h"
 #include "view/chart_area.h"
 #include "view/selection.h"
@@ -247,13 +248,13 @@ void PersonIconTab::OnDrag(wxMouseEvent& event) {
     event.Skip();
     return;
   }
-  // Over the Action chart, which takes no drops, the pointer and the guide text say so.
+  // Over a chart that takes no drops (the Action chart), the pointer and the guide text say so.
   const wxPoint screen = cuts_->ClientToScreen(event.GetPosition());
   ChartView& view = frame_.view();
-  const bool refused = wxFindWindowAtPoint(screen) == &view && ShownChart(context_.diagram.header) == ActionChart;
+  const DropAnswer answer = AnswerDrop(ShownChart(context_.diagram.header), context_.held.DspGuide == 1);
+  const bool refused = wxFindWindowAtPoint(screen) == &view && !answer.accepted;
   cuts_->SetCursor(refused ? wxCursor(wxCURSOR_NO_ENTRY) : dragCursor_);
-  if (context_.held.DspGuide == 1)
-    view.SetGuideText(refused ? "アクションチャートにはドラッグ＆ドロップできません" : "");
+  if (context_.held.DspGuide == 1) view.SetGuideText(refused ? answer.statusText : "");
 }
 
 void PersonIconTab::OnRelease(wxMouseEvent& event) {

@@ -734,13 +734,14 @@ print(d["header"]["CurrentChart"], " ".join("%d,%d" % (o["Pos"][3]["X"], o["Pos"
   person-icon)
     # Real pointer input on the 人物アイコン page: 緑色, 七三分け and the smallest upper body are
     # chosen, the neck-up icon is dragged and let go over the ribbon (nothing is inserted), then the
-    # upper body is dragged into the view; Ctrl+S saves the new node with its picture.
+    # upper body is dragged into the view, and once more into the Action chart, which refuses it;
+    # Ctrl+S saves the one new node with its picture.
     command -v xdotool >/dev/null || { echo "xdotool is not installed: skipped"; exit 77; }
     "$make_document" "$work/doc.rvl" --spread
     script icons "log-ribbon-tab 人物アイコン" "wait-file $work/page" "log-view" \
       "log-ribbon-button 905" "log-ribbon-button 9608" "log-ribbon-button 881" \
       "log-ribbon-button 642" "log-ribbon-button 644" "wait-file $work/dropped" "log-selection" \
-      "key ctrl+s" "quit"
+      "command ID_VIEW_ACT" "wait-file $work/over" "log-status" "wait-file $work/released" "key ctrl+s" "quit"
     run icons "$work/doc.rvl" &
     program=$!
     click icons.log "tab-人物アイコン"
@@ -760,8 +761,17 @@ print(d["header"]["CurrentChart"], " ".join("%d,%d" % (o["Pos"][3]["X"], o["Pos"
     xdotool mousemove "$ux" "$uy" sleep 0.2 mousedown 1 mousemove "$ux" $((uy + 80)) sleep 0.1 \
       mousemove $((vx + 300)) $((vy + 250)) sleep 0.1 mousemove $((vx + 500)) $((vy + 420)) sleep 0.1 mouseup 1
     touch "$work/dropped"
+    # The Action chart takes no icon: while one is dragged over it the status bar says so.
+    wait_for icons.log '^selection '
+    xdotool mousemove "$ux" "$uy" sleep 0.2 mousedown 1 mousemove "$ux" $((uy + 80)) sleep 0.1 \
+      mousemove $((vx + 300)) $((vy + 250)) sleep 0.1 mousemove $((vx + 320)) $((vy + 260))
+    touch "$work/over"
+    wait_for icons.log '^status message '
+    xdotool mouseup 1
+    touch "$work/released"
     wait "$program" || fail "the program failed"
     expect icons.log "selection main 5 pane 2 selected 5"
+    expect icons.log "status message アクションチャートにはドラッグ＆ドロップできません"
     reject icons.log "message "
     [ "$("$cli" info "$work/doc.rvl")" = "Arc 1(0) P-Node 1(0) E-Node 4(2) Object 6" ] ||
       fail "one pictured node should have come: $("$cli" info "$work/doc.rvl")"
