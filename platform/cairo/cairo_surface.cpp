@@ -379,13 +379,14 @@ bool HoldsPixels(const Picture& picture) {
 // A picture reduced to less than half its size in both directions, each pixel the average of the
 // source pixels its area covers, as a halftone stretch makes it; null for smaller reductions or a
 // source part outside the picture. Cairo's own filter costs far more than the few pixels it makes.
-// With a key colour the pixels of that colour are left out of each average and make the reduced
-// pixel as much more transparent (an outline drawn on the key keeps its smoothness), instead of
-// the sampling of single pixels that would break thin lines apart.
+// With a key colour, any reduction: the pixels of that colour are left out of each average and
+// make the reduced pixel as much more transparent (an outline drawn on the key keeps its
+// smoothness), instead of the sampling of single pixels that would break thin lines apart.
 cairo_surface_t* AreaAveraged(const Picture& picture, const Rect& s, const Rect& d,
                               std::optional<Colour> key = std::nullopt) {
   const int sw = s.right - s.left, sh = s.bottom - s.top, dw = d.right - d.left, dh = d.bottom - d.top;
-  if (dw <= 0 || dh <= 0 || sw < 2 * dw || sh < 2 * dh) return nullptr;
+  const int ratio = key ? 1 : 2;
+  if (dw <= 0 || dh <= 0 || sw < ratio * dw || sh < ratio * dh) return nullptr;
   if (s.left < 0 || s.top < 0 || s.right > picture.width || s.bottom > picture.height) return nullptr;
   cairo_surface_t* image = cairo_image_surface_create(key ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24, dw, dh);
   if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) {

@@ -259,6 +259,18 @@ TEST_F(CairoSurfaceTest, AKeyedPictureReducedAveragesWhatIsNotKey) {
   EXPECT_NEAR(GreenOf(half), 115, 2);
   EXPECT_NEAR(BlueOf(half), 217, 2);
   EXPECT_EQ(Ink(), (Rect{10, 10, 14, 12}));
+
+  // A mild reduction keeps a single dark pixel that sampling would skip: 3 x 3 to 2 x 2.
+  Picture dot;
+  dot.width = 3;
+  dot.height = 3;
+  dot.bgra.assign(36, 255);
+  std::fill(dot.bgra.begin() + 16, dot.bgra.begin() + 19, 0);  // the centre pixel, black
+  surface_->KeyedPicture(dot, {0, 0, 3, 3}, {50, 50, 52, 52}, kWhite);
+  EXPECT_EQ(surface_->PixelAt({50, 50}), kGreen);
+  const Colour quarter = surface_->PixelAt({51, 51});
+  EXPECT_NE(quarter, kGreen);
+  EXPECT_NEAR(GreenOf(quarter), 230 * 3 / 4, 2);
 }
 
 TEST_F(CairoSurfaceTest, PicturesWithoutAllTheirPixelsDrawNothingAndHarmNothing) {
