@@ -280,6 +280,9 @@ void PersonIconTab::InsertAt(int kind, wxPoint screen) {
   // Let go anywhere but over the view (back on the button, say), the drag inserts nothing.
   ChartView& view = frame_.view();
   if (wxFindWindowAtPoint(screen) != &view) return;
+  // As with every edit, an open in-place edit is stored first; one that cannot be stays open.
+  view.controller().StopHoverAnimation();
+  if (!view.controller().CommitInPlaceEdit()) return;
   const wxPoint client = view.ScreenToClient(screen);
   const Point scroll = view.ScrollPosition();
   const ObjectServices objects{context_.store,
