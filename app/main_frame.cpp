@@ -28,6 +28,7 @@
 #include "app/frame_housekeeping.h"
 #include "app/search_pane_window.h"
 #include "app/image_save_command.h"
+#include "app/person_icon_tab.h"
 #include "app/print_command.h"
 #include "app/test_script.h"
 #include "app/window_icons.h"
@@ -423,6 +424,8 @@ void MainFrame::BuildRibbon() {
   window->AddDropdownButton(ID_PANE_BTN, U("パネル"), ArtIcon(wxART_LIST_VIEW));
   window->AddDropdownButton(ID_STYLE, U("スタイル"), ArtIcon(wxART_TIP));
   window->AddButton(ID_VIEW_FULLSCREEN, U("全画面 表示"), ArtIcon(wxART_FULL_SCREEN));
+
+  personIcons_ = std::make_unique<PersonIconTab>(*ribbon_, context_, *this);
 
   ApplyWindowStyle(Read(context_.store, settings::kApplicationLook));
   ribbon_->Realize();

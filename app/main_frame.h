@@ -28,6 +28,7 @@ class ActionChartControl;
 class ChartView;
 class DataCommands;
 class GaugeProgress;
+class PersonIconTab;
 
 // The status bar panes, left to right; the message pane takes what room is left.
 enum StatusPane : int {
@@ -112,6 +113,7 @@ class MainFrame final : public wxFrame {
   std::optional<ObjectServices> objects_;  // builds the objects the view's edits create
   std::unique_ptr<DocumentSession> session_;
   std::unique_ptr<DataCommands> dataCommands_;
+  std::unique_ptr<PersonIconTab> personIcons_;
 
   wxAuiManager aui_;
   wxRibbonBar* ribbon_ = nullptr;
