@@ -15,6 +15,7 @@
 #include <wx/ribbon/panel.h>
 #include <wx/sizer.h>
 #include <wx/statusbr.h>
+#include <wx/textentry.h>
 
 #include <array>
 
@@ -36,6 +37,7 @@
 #include "charts/flow/flow_chart.h"
 #include "model/string_table.h"
 #include "platform/wx/gauge_progress.h"
+#include "view/selection.h"
 #include "view/zoom.h"
 
 namespace ravelo {
@@ -244,6 +246,7 @@ MainFrame::MainFrame(EditorContext& context)
 }
 
 MainFrame::~MainFrame() {
+  if (context_.testScript != nullptr) context_.testScript->ForgetFrame();
   WriteBackSystemSettings(context_.store, context_.held);
   RemoveLeftoverUndoFiles(context_.workRoot);
   aui_.UnInit();
@@ -260,6 +263,7 @@ bool MainFrame::Build() {
           [this](int paneType) {
             propertiesPaneType_ = paneType;
             RefreshCounts();
+            properties_->ShowType(paneType);
           },
       .takeSnapshot = [this] { session_->TakeSnapshot(); },
       .documentChanged =
@@ -268,6 +272,7 @@ bool MainFrame::Build() {
             RefreshCounts();
             RefreshUndoButtons();
             RefreshViewButtons();
+            properties_->Reload();
           },
       .zoomMenu = [this](Point client) { ShowZoomMenu(client); },
       .openDocument =
@@ -341,6 +346,7 @@ bool MainFrame::BuildPanes() {
                        AfterEdit();
                      },
                      [this]() -> ChartView& { return *view_; }});
+    if (pane.id == kPropertiesPaneId) properties_ = AddPropertiesPane(*window, context_, PropertiesServices(*window));
     wxAuiPaneInfo info;
     info.Name(U(pane.name)).Caption(U(pane.title)).BestSize(280, 240).MinSize(160, 120).CloseButton(true);
     if (pane.id == kSearchPaneId) {
@@ -349,10 +355,32 @@ bool MainFrame::BuildPanes() {
       info.dock_proportion = 200000;  // twice the share AUI gives the properties pane by default
     } else {
       info.Right().Position(0);
+      info.dock_proportion = 200000;  // as much as the search pane: the grid and its description area
     }
     aui_.AddPane(window, info);
   }
   return true;
+}
+
+PropertiesPaneServices MainFrame::PropertiesServices(wxWindow& pane) {
+  return {
+      .takeSnapshot = [this] { session_->TakeSnapshot(); },
+      .documentChanged =
+          [this] {
+            session_->MarkModified();
+            AfterEdit();
+          },
+      .markModified = [this] { session_->MarkModified(); },
+      .resetFlowPositions = [this] { ResetFlowPositions(); },
+      .view = [this]() -> ChartView& { return *view_; },
+      .showPane =
+          [this, &pane](const std::string& title) {
+            wxAuiPaneInfo& info = aui_.GetPane(&pane);
+            if (!info.IsOk() || (info.IsShown() && info.caption == U(title))) return;
+            info.Caption(U(title)).Show();
+            aui_.Update();
+          },
+  };
 }
 
 void MainFrame::BuildRibbon() {
@@ -509,12 +537,14 @@ void MainFrame::AfterDocumentReplaced() {
   RefreshUndoButtons();
   RefreshViewButtons();
   SetTitle(U(session_->WindowTitle()));
+  properties_->ShowType(ChartPaneType(ShownChart(d.header)));
 }
 
 void MainFrame::AfterEdit() {
   view_->Refresh();
   RefreshCounts();
   RefreshUndoButtons();
+  properties_->Reload();
 }
 
 PictureServices MainFrame::PictureServicesOf() {
@@ -559,6 +589,11 @@ bool MainFrame::ViewCommand(int id) {
   } else if (id == ID_AUTO_MENT) {
     context_.held.AutoMent = context_.held.AutoMent == 1 ? 0 : 1;
   } else if (id == kSelectAll) {
+    // Ctrl+A in a text box (a field of a pane) selects its text, as the frame's keys come first.
+    if (auto* text = dynamic_cast<wxTextEntry*>(wxWindow::FindFocus())) {
+      text->SelectAll();
+      return true;
+    }
     view.SelectByKindCommand(SelectKind::All);
   } else if (!view.ZoomCommand(id) && !view.GridCommand(id)) {
     return false;
@@ -810,6 +845,7 @@ void MainFrame::SwitchTo(int chart) {
   view_->ShowChart(scroll);
   EnterShownChart();
   RefreshChartButtons();
+  properties_->ShowType(PaneTypeOf(context_.diagram, view_->viewState(), false));
 }
 
 void MainFrame::EnterShownChart() {

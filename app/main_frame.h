@@ -12,6 +12,7 @@
 
 #include "app/document_session.h"
 #include "app/editor_context.h"
+#include "app/properties_pane_window.h"
 #include "platform/wx/wx_clipboard.h"
 
 class wxGauge;
@@ -68,6 +69,7 @@ class MainFrame final : public wxFrame {
   class WxFileDialogs;
 
   bool BuildPanes();
+  PropertiesPaneServices PropertiesServices(wxWindow& pane);
   void BuildRibbon();
   void BuildStatusBar();
   void BindCommands();
@@ -119,6 +121,7 @@ class MainFrame final : public wxFrame {
   wxRibbonButtonBar* viewButtons_ = nullptr;
   int propertiesPaneType_ = 0;
   ChartView* view_ = nullptr;
+  PropertiesPaneWindow* properties_ = nullptr;
   std::unique_ptr<ActionChartControl> actionChart_;
   wxStatusBar* statusBar_ = nullptr;
   wxGauge* gauge_ = nullptr;

@@ -18,6 +18,7 @@
 #include "app/chart_view.h"
 #include "app/commands.h"
 #include "app/main_frame.h"
+#include "app/properties_pane_window.h"
 #include "app/search_pane_window.h"
 #include "app/wx_text.h"
 #include "view/zoom.h"
@@ -205,6 +206,8 @@ std::optional<std::string> TestScript::NextFileChoice(const std::string& what) {
   return choice;
 }
 
+void TestScript::ForgetFrame() { frame_.Release(); }
+
 void TestScript::Start(MainFrame& frame) {
   frame_ = &frame;
   Log("started");
@@ -391,6 +394,16 @@ void TestScript::RunLine(const std::string& line) {
   } else if (verb == "log-search") {
     if (const auto* pane = dynamic_cast<SearchPaneWindow*>(wxWindow::FindWindowByName(U("search-pane"), frame)))
       for (const std::string& l : pane->ShownResultLines()) Log("result " + l);
+  } else if (verb == "log-properties") {
+    // The properties pane's title and each row as the grid shows it.
+    if (const auto* pane = dynamic_cast<PropertiesPaneWindow*>(wxWindow::FindWindowByName(U("properties-pane"), frame)))
+      for (const std::string& l : pane->ShownRows()) Log("property " + l);
+  } else if (verb == "log-property") {
+    // Where the value cell of a row of the properties pane is on the screen, for input from outside.
+    auto* pane = dynamic_cast<PropertiesPaneWindow*>(wxWindow::FindWindowByName(U("properties-pane"), frame));
+    const wxRect r = pane == nullptr ? wxRect() : pane->ValueCellOnScreen(argument);
+    Log("cell " + argument + " " + std::to_string(r.x) + " " + std::to_string(r.y) + " " + std::to_string(r.width) +
+        " " + std::to_string(r.height));
   } else if (verb == "screenshot") {
     frame->Update();
     const wxSize screen = wxGetDisplaySize();

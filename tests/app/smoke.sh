@@ -733,6 +733,48 @@ print(d["header"]["CurrentChart"], " ".join("%d,%d" % (o["Pos"][3]["X"], o["Pos"
     reject again.log "message "
     ;;
 
+  properties-pane)
+    # Real pointer and key input: a click selects a node and the properties pane shows it; the line
+    # width typed into the pane's grid (Ctrl+A selecting the cell's text, not the objects) is stored,
+    # saved with Ctrl+S and taken back by Ctrl+Z. The hook only tells where the row's cell is
+    # (scrolling the grid to it, as a user would).
+    command -v xdotool >/dev/null || { echo "xdotool is not installed: skipped"; exit 77; }
+    "$make_document" "$work/doc.rvl" --spread
+    script pane "log-properties" "command ID_VIEW_STAR" "log-properties" "command ID_VIEW_BOX" \
+      "log-view" "log-rect 1" "wait-file $work/clicked" "log-selection" \
+      "log-properties" "log-property 線の太さ" "wait-file $work/typed" "log-properties" "log-title" \
+      "wait-file $work/undone" "log-properties" "log-title" "quit"
+    run pane "$work/doc.rvl" &
+    program=$!
+    wait_for pane.log '^rect 1 '
+    read -r _ vx vy _ < <(grep -m1 '^view ' "$work/pane.log")
+    read -r _ _ left top right bottom < <(grep -m1 '^rect 1 ' "$work/pane.log")
+    xdotool mousemove $((vx + (left + right) / 2)) $((vy + (top + bottom) / 2)) click 1
+    touch "$work/clicked"
+    wait_for pane.log '^cell 線の太さ '
+    read -r _ _ x y width height < <(grep -m1 '^cell ' "$work/pane.log")
+    [ "$width" -gt 0 ] || fail "the pane shows no line width"
+    xdotool mousemove $((x + 12)) $((y + height / 2)) click 1 sleep 0.3 key ctrl+a type 7
+    xdotool key Return sleep 0.3 key ctrl+s
+    touch "$work/typed"
+    wait_for pane.log '^title '
+    futosa() { "$cli" dump "$work/doc.rvl" | python3 -c 'import json, sys; print(json.load(sys.stdin)["objects"][1]["Futosa"])'; }
+    [ "$(futosa)" = 7 ] || fail "the saved line width is $(futosa), not 7"
+    xdotool key ctrl+z sleep 0.3 key ctrl+s
+    touch "$work/undone"
+    wait "$program" || fail "the program failed"
+    expect pane.log "property title プロパティ[ボックスチャート]"
+    expect pane.log "property title プロパティ[スターチャート]"
+    expect pane.log "property １円周上のノード数=25"
+    expect pane.log "selection main 1 pane 2 selected 1"
+    expect pane.log "property title プロパティ[ノード]"
+    expect pane.log "property シリアル№=000002 (greyed)"
+    [ "$(grep -c '^property 線の太さ=' "$work/pane.log")" -eq 3 ] || fail "the line width was not logged three times"
+    [ "$(grep '^property 線の太さ=' "$work/pane.log" | tr '\n' ' ')" = "property 線の太さ=1 property 線の太さ=7 property 線の太さ=1 " ] ||
+      fail "the pane showed $(grep '^property 線の太さ=' "$work/pane.log" | tr '\n' ' ')"
+    [ "$(futosa)" = 1 ] || fail "after Ctrl+Z the saved line width is $(futosa), not 1"
+    ;;
+
   *)
     echo "unknown case $case_name"
     exit 2
