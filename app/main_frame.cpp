@@ -26,6 +26,7 @@
 #include "app/search_pane_window.h"
 #include "app/image_save_command.h"
 #include "app/manual_location.h"
+#include "app/person_icon_tab.h"
 #include "app/print_command.h"
 #include "app/ribbon.h"
 #include "app/test_script.h"
@@ -121,6 +122,7 @@ MainFrame::~MainFrame() {
 
 bool MainFrame::Build() {
   ribbon_ = BuildRibbon(this);
+  personIcons_ = std::make_unique<PersonIconTab>(*ribbon_, context_, *this);
   auto* dockArea = new wxPanel(this);
   aui_.SetManagedWindow(dockArea);
   ViewFrameLink link{
@@ -350,8 +352,6 @@ bool MainFrame::StartWithDocument(const std::string& path) {
 int MainFrame::RibbonCategoryCount() const { return static_cast<int>(ribbon_->GetPageCount()); }
 
 bool MainFrame::RibbonMinimised() const { return !ribbon_->ArePanelsShown(); }
-
-wxRect MainFrame::RibbonButtonRect(int id) const { return RibbonButtonScreenRect(*ribbon_, id); }
 
 std::string MainFrame::StatusText(StatusPane pane) const { return Utf8Of(statusBar_->GetStatusText(pane)); }
 

@@ -30,6 +30,7 @@ class ChartView;
 class DataCommands;
 class DiagramCommands;
 class GaugeProgress;
+class PersonIconTab;
 
 // The status bar panes, left to right; the message pane takes what room is left.
 enum StatusPane : int {
@@ -59,8 +60,6 @@ class MainFrame final : public wxFrame {
 
   int RibbonCategoryCount() const;
   bool RibbonMinimised() const;
-  // Where the ribbon button of a command is on the screen; empty when it is not shown.
-  wxRect RibbonButtonRect(int id) const;
   std::string StatusText(StatusPane pane) const;
   bool PaneShown(int paneId);
   ChartView& view() { return *view_; }
@@ -118,6 +117,7 @@ class MainFrame final : public wxFrame {
   std::unique_ptr<DocumentSession> session_;
   std::unique_ptr<DataCommands> dataCommands_;
   std::unique_ptr<DiagramCommands> diagramCommands_;
+  std::unique_ptr<PersonIconTab> personIcons_;
 
   wxAuiManager aui_;
   wxRibbonBar* ribbon_ = nullptr;

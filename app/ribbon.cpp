@@ -174,23 +174,6 @@ void ApplyWindowStyle(wxRibbonBar& ribbon, wxAuiManager& panes, int style) {
   panes.Update();
 }
 
-namespace {
-
-wxRect ButtonScreenRect(const wxWindow& window, int id) {
-  if (const auto* bar = dynamic_cast<const wxRibbonButtonBar*>(&window); bar != nullptr && bar->IsShownOnScreen()) {
-    if (bar->GetItemById(id) == nullptr) return {};
-    const wxRect rect = bar->GetItemRect(id);
-    return {bar->ClientToScreen(rect.GetPosition()), rect.GetSize()};
-  }
-  for (const wxWindow* child : window.GetChildren())
-    if (const wxRect rect = ButtonScreenRect(*child, id); !rect.IsEmpty()) return rect;
-  return {};
-}
-
-}  // namespace
-
-wxRect RibbonButtonScreenRect(const wxRibbonBar& ribbon, int id) { return ButtonScreenRect(ribbon, id); }
-
 bool FillRibbonDropdown(int buttonId, wxMenu& menu, const std::vector<std::string>& recentDocuments) {
   switch (buttonId) {
     case ID_FILE_OPEN:

@@ -7,7 +7,6 @@
 #include <vector>
 
 class wxAuiManager;
-class wxRect;
 class wxMenu;
 class wxRibbonBar;
 class wxWindow;
@@ -24,10 +23,6 @@ void ApplyWindowStyle(wxRibbonBar& ribbon, wxAuiManager& panes, int style);
 
 // Whether the value is one of the window styles.
 bool IsWindowStyle(int id);
-
-// Where the button that sends the command is on the screen; an empty rectangle when no button of
-// the page shown sends it.
-wxRect RibbonButtonScreenRect(const wxRibbonBar& ribbon, int id);
 
 // Fills the drop-down list of a ribbon button; false when the button has none. The recent documents
 // go into the list of 開く.

@@ -10,6 +10,9 @@
 #include <wx/gdicmn.h>
 #include <wx/listctrl.h>
 #include <wx/radiobut.h>
+#include <wx/ribbon/bar.h>
+#include <wx/ribbon/buttonbar.h>
+#include <wx/ribbon/toolbar.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
@@ -84,8 +87,6 @@ const NamedCommand kCommands[] = {
     {"ID_IMPORT_F1", ID_IMPORT_F1},
     {"ID_PROPERTY_STAR", ID_PROPERTY_STAR},
     {"ID_FIRST_POS_STAR", ID_FIRST_POS_STAR},
-    {"ID_TO_LEFT", ID_TO_LEFT},
-    {"ID_GROUP_RND_COL", ID_GROUP_RND_COL},
     {"ID_RND_COL_BKNON_TOO", ID_RND_COL_BKNON_TOO},
     {"ID_SHOW_IMAGE", ID_SHOW_IMAGE},
     {"ID_STYLE_216", kStyleOffice2007Black},
@@ -194,6 +195,54 @@ std::pair<int, int> ParseKey(const std::string& keys) {
     if (n >= 1 && n <= 12) return {WXK_F1 + n - 1, modifiers};
   }
   return {0, modifiers};
+}
+
+// The ribbon lays its page tabs out itself and keeps their rectangles to itself; a class of ours
+// reaches them for the log.
+struct RibbonTabs : wxRibbonBar {
+  static const wxRibbonPageTabInfoArray& Of(const wxRibbonBar& bar) { return bar.*(&RibbonTabs::m_pages); }
+};
+
+template <class Control>
+void CollectAll(wxWindow& parent, std::vector<Control*>& found) {
+  for (wxWindow* child : parent.GetChildren()) {
+    if (auto* control = dynamic_cast<Control*>(child)) found.push_back(control);
+    CollectAll(*child, found);
+  }
+}
+
+// "window NAME x y width height shown|hidden": a screen rectangle as log-window writes it.
+std::string WindowLine(const std::string& name, const wxWindow* window, wxRect rect) {
+  if (window != nullptr) rect.SetPosition(window->ClientToScreen(rect.GetPosition()));
+  return "window " + name + " " + std::to_string(rect.x) + " " + std::to_string(rect.y) + " " +
+         std::to_string(rect.width) + " " + std::to_string(rect.height) +
+         (window != nullptr && window->IsShownOnScreen() ? " shown" : " hidden");
+}
+
+// The tab of the ribbon page with this label.
+std::string RibbonTabLine(MainFrame& frame, const std::string& label) {
+  std::vector<wxRibbonBar*> bars;
+  CollectAll(frame, bars);
+  for (wxRibbonBar* bar : bars) {
+    const wxRibbonPageTabInfoArray& tabs = RibbonTabs::Of(*bar);
+    for (std::size_t i = 0; i < tabs.GetCount(); ++i)
+      if (Utf8Of(tabs.Item(i).page->GetLabel()) == label) return WindowLine("tab-" + label, bar, tabs.Item(i).rect);
+  }
+  return WindowLine("tab-" + label, nullptr, {});
+}
+
+// The ribbon button or tool of a command value.
+std::string RibbonButtonLine(MainFrame& frame, const std::string& id) {
+  const int command = std::atoi(id.c_str());
+  std::vector<wxRibbonButtonBar*> buttonBars;
+  CollectAll(frame, buttonBars);
+  for (wxRibbonButtonBar* bar : buttonBars)
+    if (bar->GetItemById(command) != nullptr) return WindowLine("button-" + id, bar, bar->GetItemRect(command));
+  std::vector<wxRibbonToolBar*> toolBars;
+  CollectAll(frame, toolBars);
+  for (wxRibbonToolBar* bar : toolBars)
+    if (bar->FindById(command) != nullptr) return WindowLine("button-" + id, bar, bar->GetToolRect(command));
+  return WindowLine("button-" + id, nullptr, {});
 }
 
 }  // namespace
@@ -434,20 +483,14 @@ void TestScript::RunLine(const std::string& line) {
     const wxRect r = window == nullptr ? wxRect() : window->GetScreenRect();
     Log("window " + argument + " " + std::to_string(r.x) + " " + std::to_string(r.y) + " " + std::to_string(r.width) +
         " " + std::to_string(r.height) + (window != nullptr && window->IsShownOnScreen() ? " shown" : " hidden"));
-  } else if (verb == "log-button") {
-    // Where a ribbon button is on the screen, for a click sent from outside (xdotool).
-    for (const NamedCommand& c : kCommands) {
-      if (argument != c.name) continue;
-      const wxRect r = frame->RibbonButtonRect(c.id);
-      Log("button " + argument + " " + std::to_string(r.x) + " " + std::to_string(r.y) + " " +
-          std::to_string(r.width) + " " + std::to_string(r.height) + (r.IsEmpty() ? " hidden" : " shown"));
-      return;
-    }
-    Log("unknown-command " + argument);
   } else if (verb == "log-frame") {
     const wxRect r = frame->GetScreenRect();
     Log("frame " + std::to_string(r.width) + "x" + std::to_string(r.height) + " fullscreen " +
         (frame->IsFullScreen() ? "on" : "off") + " ribbon " + (frame->RibbonMinimised() ? "minimised" : "shown"));
+  } else if (verb == "log-ribbon-tab") {
+    Log(RibbonTabLine(*frame, argument));
+  } else if (verb == "log-ribbon-button") {
+    Log(RibbonButtonLine(*frame, argument));
   } else if (verb == "log-search") {
     if (const auto* pane = dynamic_cast<SearchPaneWindow*>(wxWindow::FindWindowByName(U("search-pane"), frame)))
       for (const std::string& l : pane->ShownResultLines()) Log("result " + l);

@@ -1306,6 +1306,7 @@ void ViewController::LeaveChart() {
   view_.selectedArcEnd = kArcLine;
   view_.headlineTextRect = {};
   view_.headlineRect = {};
+  view_.pendingIconKind = 0;
 }
 
 void ViewController::Reset() {

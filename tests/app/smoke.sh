@@ -238,12 +238,12 @@ case "$case_name" in
     # edges at the main one's, and so does the view.
     command -v xdotool >/dev/null || { echo "xdotool is not installed: skipped"; exit 77; }
     "$make_document" "$work/doc.rvl" --spread
-    script align "log-view" "log-rect 1" "log-rect 2" "log-rect 3" "log-button ID_TO_LEFT" \
+    script align "log-view" "log-rect 1" "log-rect 2" "log-rect 3" "log-ribbon-button 469" \
       "wait-file $work/selected" "log-selection" "wait-file $work/aligned" "log-rect 1" "log-rect 2" "log-rect 3" \
       "wait-file $work/saved" "quit"
     run align "$work/doc.rvl" &
     program=$!
-    wait_for align.log '^button ID_TO_LEFT '
+    wait_for align.log '^window button-469 '
     read -r _ vx vy _ < <(grep -m1 '^view ' "$work/align.log")
     centre() { awk -v i="$1" -v vx="$vx" -v vy="$vy" '$1 == "rect" && $2 == i {
       printf "%d %d\n", vx + ($3 + $5) / 2, vy + ($4 + $6) / 2; exit }' "$work/align.log"; }
@@ -255,7 +255,7 @@ case "$case_name" in
       sleep 0.2 mousemove "$bx" "$by" keydown ctrl click 1 keyup ctrl
     touch "$work/selected"
     wait_for align.log '^selection main 2 pane 2 selected 1 2 3$'
-    read -r _ _ x y width height shown < <(grep -m1 '^button ID_TO_LEFT ' "$work/align.log")
+    read -r _ _ x y width height shown < <(grep -m1 '^window button-469 ' "$work/align.log")
     [ "$shown" = shown ] || fail "左揃え is not on the screen"
     xdotool mousemove $((x + width / 2)) $((y + height / 2)) click 1
     touch "$work/aligned"
@@ -373,11 +373,11 @@ row unchecked 2 $work/c c/c.rvl" ] || fail "after taking row 2 off: $(grep '^row
     colours() { "$cli" dump "$work/doc.rvl" | python3 -c "import json, sys
 print(' '.join('%d:%d' % (o['refMen'], o['refLine']) for o in json.load(sys.stdin)['objects']))"; }
     before=$(colours)
-    script colour "log-button ID_GROUP_RND_COL" "wait-file $work/clicked" "key ctrl+s" "command ID_RND_COL_BKNON_TOO" "quit"
+    script colour "log-ribbon-button 421" "wait-file $work/clicked" "key ctrl+s" "command ID_RND_COL_BKNON_TOO" "quit"
     run colour "$work/doc.rvl" &
     program=$!
-    wait_for colour.log '^button ID_GROUP_RND_COL '
-    read -r _ _ x y width _ shown < <(grep -m1 '^button ID_GROUP_RND_COL ' "$work/colour.log")
+    wait_for colour.log '^window button-421 '
+    read -r _ _ x y width _ shown < <(grep -m1 '^window button-421 ' "$work/colour.log")
     [ "$shown" = shown ] || fail "背景ランダム is not on the screen"
     xdotool mousemove $((x + width / 2)) $((y + 12)) click 1
     touch "$work/clicked"
@@ -637,6 +637,8 @@ sys.exit(d["header"]["CurrentChart"] != 1 or any(o["Pos"][1] == {"X": -1, "Y": -
   action-recentre)
     # A double-click on a node of a document shown in the Action chart makes that node the centre:
     # after the animation it stands in the middle of the rings, and Ctrl+S saves it as the centre.
+    # The document's Action chart shows no headline, which would take the double-click of a node
+    # laid out under it.
     "$make_document" "$work/doc.rvl"
     # Shown in the Action chart once, its view as large as the window so every node can be reached,
     # laid out around its centre with F5 and saved.
@@ -952,6 +954,60 @@ print(d["header"]["CurrentChart"], " ".join("%d,%d" % (o["Pos"][3]["X"], o["Pos"
     [ "$(grep '^property 線の太さ=' "$work/pane.log" | tr '\n' ' ')" = "property 線の太さ=1 property 線の太さ=7 property 線の太さ=1 " ] ||
       fail "the pane showed $(grep '^property 線の太さ=' "$work/pane.log" | tr '\n' ' ')"
     [ "$(futosa)" = 1 ] || fail "after Ctrl+Z the saved line width is $(futosa), not 1"
+    ;;
+
+  person-icon)
+    # Real pointer input on the 人物アイコン page: 緑色, 七三分け and the smallest upper body are
+    # chosen, the neck-up icon is dragged and let go over the ribbon (nothing is inserted), then the
+    # upper body is dragged into the view, and once more into the Action chart, which refuses it;
+    # Ctrl+S saves the one new node with its picture.
+    command -v xdotool >/dev/null || { echo "xdotool is not installed: skipped"; exit 77; }
+    "$make_document" "$work/doc.rvl" --spread
+    script icons "log-ribbon-tab 人物アイコン" "wait-file $work/page" "log-view" \
+      "log-ribbon-button 905" "log-ribbon-button 9608" "log-ribbon-button 881" \
+      "log-ribbon-button 642" "log-ribbon-button 644" "wait-file $work/dropped" "log-selection" \
+      "command ID_VIEW_ACT" "wait-file $work/over" "log-status" "wait-file $work/released" "key ctrl+s" "quit"
+    run icons "$work/doc.rvl" &
+    program=$!
+    click icons.log "tab-人物アイコン"
+    touch "$work/page"
+    wait_for icons.log '^window button-644 '
+    # centre NAME: the screen point at the middle of a logged button.
+    centre() { awk -v n="window button-$1" 'index($0, n " ") == 1 { printf "%d %d\n", $3 + $5 / 2, $4 + $6 / 2 }' \
+      "$work/icons.log"; }
+    click icons.log button-905
+    click icons.log button-9608
+    click icons.log button-881
+    read -r nx ny < <(centre 644)
+    xdotool mousemove "$nx" "$ny" sleep 0.2 mousedown 1 mousemove $((nx + 40)) $((ny + 10)) sleep 0.1 \
+      mousemove "$nx" "$ny" sleep 0.1 mouseup 1
+    read -r _ vx vy _ < <(grep -m1 '^view ' "$work/icons.log")
+    read -r ux uy < <(centre 642)
+    xdotool mousemove "$ux" "$uy" sleep 0.2 mousedown 1 mousemove "$ux" $((uy + 80)) sleep 0.1 \
+      mousemove $((vx + 300)) $((vy + 250)) sleep 0.1 mousemove $((vx + 500)) $((vy + 420)) sleep 0.1 mouseup 1
+    touch "$work/dropped"
+    # The Action chart takes no icon: while one is dragged over it the status bar says so.
+    wait_for icons.log '^selection '
+    xdotool mousemove "$ux" "$uy" sleep 0.2 mousedown 1 mousemove "$ux" $((uy + 80)) sleep 0.1 \
+      mousemove $((vx + 300)) $((vy + 250)) sleep 0.1 mousemove $((vx + 320)) $((vy + 260))
+    touch "$work/over"
+    wait_for icons.log '^status message '
+    xdotool mouseup 1
+    touch "$work/released"
+    wait "$program" || fail "the program failed"
+    expect icons.log "selection main 5 pane 2 selected 5"
+    expect icons.log "status message アクションチャートにはドラッグ＆ドロップできません"
+    reject icons.log "message "
+    [ "$("$cli" info "$work/doc.rvl")" = "Arc 1(0) P-Node 1(0) E-Node 4(2) Object 6" ] ||
+      fail "one pictured node should have come: $("$cli" info "$work/doc.rvl")"
+    node=$("$cli" dump "$work/doc.rvl" | sed 's/.*"Title":"新規 ノード1"//')
+    for field in '"Pos":\[{"X":500,"Y":420}' '"ImageW":\[18,18,18,18\]' '"ImageH":\[29,29,29,29\]' \
+      '"Image":true' '"TransColor":16777215' '"DefImage":0'; do
+      echo "$node" | grep -q "$field" || fail "the new node lacks $field"
+    done
+    expect_setting SYS IconCol 4
+    expect_setting SYS IconOpt 7
+    expect_setting SYS ManSize 0
     ;;
 
   *)

@@ -93,8 +93,10 @@ TEST_F(ControllerTest, LeavingTheChartEndsADragAndKeepsTheSelection) {
   controller.OnLeftDown(Client(Centre(State(b).ObjectRect)), kLeftButton);
   ASSERT_TRUE(host.captured);
   const int snapshots = host.snapshots;
+  controller.state().pendingIconKind = 2100;
   controller.LeaveChart();
   EXPECT_EQ(controller.mode(), DragMode::None);
+  EXPECT_EQ(controller.state().pendingIconKind, 0) << "no person icon is being inserted";
   EXPECT_FALSE(host.captured);
   EXPECT_FALSE(controller.state().headlineSelected);
   EXPECT_EQ(controller.state().selectedArcEnd, 99) << "the arc's line";
