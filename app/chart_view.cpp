@@ -3,8 +3,12 @@
 #include <wx/dcclient.h>
 #include <wx/gdicmn.h>
 #include <wx/tooltip.h>
+#include <wx/utils.h>
 
 #include "app/chart_drawings.h"
+#include "app/dialogs.h"
+#include "app/popup_menu.h"
+#include "app/text_dialog.h"
 #include "app/wx_text.h"
 
 namespace ravelo {
@@ -58,14 +62,15 @@ wxStockCursor StockCursor(ViewCursor cursor) {
 }  // namespace
 
 ChartView::ChartView(wxWindow* parent, Diagram& diagram, RandomSource& random, const SystemSettings& settings,
-                     Messages& messages, const ObjectServices& objects, ViewFrameLink frame)
+                     Messages& messages, const EditServices& edits, ViewFrameLink frame)
     : wxScrolledCanvas(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxHSCROLL | wxVSCROLL | wxWANTS_CHARS),
       diagram_(diagram),
       messages_(messages),
       frame_(std::move(frame)),
       scene_(ScreenSize().width, ScreenSize().height),
       feedback_(ScreenSize().width, ScreenSize().height),
-      controller_(diagram, *this, random, settings, objects) {
+      controller_(diagram, *this, random, settings, edits.objects),
+      commands_(controller_, diagram, *this, edits) {
   SetBackgroundStyle(wxBG_STYLE_PAINT);
   SetScrollRate(1, 1);
   // The view's tooltip shows soon, stays three seconds and shows again after two.
@@ -79,6 +84,9 @@ ChartView::ChartView(wxWindow* parent, Diagram& diagram, RandomSource& random, c
   Bind(wxEVT_MOTION, &ChartView::OnMouse, this);
   Bind(wxEVT_LEAVE_WINDOW, &ChartView::OnLeave, this);
   Bind(wxEVT_KEY_DOWN, &ChartView::OnKeyDown, this);
+  Bind(wxEVT_CHAR, &ChartView::OnChar, this);
+  Bind(wxEVT_CONTEXT_MENU, &ChartView::OnContextMenu, this);
+  busyFlash_.Bind(wxEVT_TIMER, [](wxTimerEvent&) { wxEndBusyCursor(); });
   Bind(wxEVT_MOUSEWHEEL, &ChartView::OnWheel, this);
   Bind(wxEVT_MOUSE_CAPTURE_LOST, [this](wxMouseCaptureLostEvent&) { controller_.CancelDrag(); });
   Bind(wxEVT_SCROLLWIN_THUMBTRACK, [this](wxScrollWinEvent& event) {
@@ -149,8 +157,33 @@ void ChartView::SetOverlay(std::function<void(Surface&)> overlay) {
 }
 
 void ChartView::LayOut(const std::function<void(RenderContext&)>& layout) {
-  scene_.Draw(ScrollPosition(), [this, &layout](Surface& surface) { controller_.LayOut(surface, layout); });
+  Measure([this, &layout](Surface& surface) { controller_.LayOut(surface, layout); });
+}
+
+void ChartView::Measure(const std::function<void(Surface&)>& use) {
+  scene_.Draw(ScrollPosition(), use);
   sceneStale_ = true;
+}
+
+int ChartView::ShowContextMenu(const ContextMenu& menu, Point client) { return ShowPopupMenu(*this, menu, client); }
+
+std::optional<std::string> ChartView::EditText(std::string_view textCp932, int limitBytes) {
+  return EditTextDialog(this, textCp932, limitBytes, messages_);
+}
+
+int ChartView::ChooseBuiltInPicture() { return ravelo::ChooseBuiltInPicture(this); }
+
+void ChartView::SetBusy(bool busy) {
+  if (busy) {
+    wxBeginBusyCursor();
+  } else {
+    wxEndBusyCursor();
+  }
+}
+
+void ChartView::FlashBusy(int milliseconds) {
+  if (!busyFlash_.IsRunning()) wxBeginBusyCursor();
+  busyFlash_.StartOnce(milliseconds);
 }
 
 void ChartView::OnPaint(wxPaintEvent&) {
@@ -223,6 +256,44 @@ void ChartView::OnKeyDown(wxKeyEvent& event) {
       break;
   }
   if (!handled) event.Skip();
+}
+
+// The view's own keys that come as typed characters: Delete, Ctrl+C, Ctrl+V, Ctrl+B, and "+", "-",
+// "0" and "s" for the inner margins of boxes.
+void ChartView::OnChar(wxKeyEvent& event) {
+  using namespace edit_command;
+  const int code = event.GetKeyCode();
+  const bool ctrl = event.ControlDown();
+  const auto ctrlLetter = [&](char letter) {
+    return ctrl && (code == letter - 'A' + 1 || code == letter || code == letter - 'A' + 'a');
+  };
+  int command = 0;
+  if (code == WXK_DELETE || code == WXK_NUMPAD_DELETE) {
+    command = kDelete;
+  } else if (ctrlLetter('C')) {
+    command = kCopy;
+  } else if (ctrlLetter('V')) {
+    command = kPasteCascading;
+  } else if (ctrlLetter('B')) {
+    command = kBold;
+  } else if (!ctrl && (code == '+' || code == WXK_NUMPAD_ADD)) {
+    command = kWiderMargins;
+  } else if (!ctrl && (code == '-' || code == WXK_NUMPAD_SUBTRACT)) {
+    command = kNarrowerMargins;
+  } else if (!ctrl && code == '0') {
+    command = kZeroMargins;
+  } else if (!ctrl && code == 's') {
+    command = kMarginsOfMain;
+  }
+  if (command == 0 || !commands_.Run(command)) event.Skip();
+}
+
+void ChartView::OnContextMenu(wxContextMenuEvent& event) {
+  // From the keyboard the menu opens in the middle of the view.
+  const Size client = ClientArea();
+  const wxPoint at = event.GetPosition() == wxDefaultPosition ? wxPoint(client.width / 2, client.height / 2)
+                                                               : ScreenToClient(event.GetPosition());
+  commands_.OnContextMenu({at.x, at.y});
 }
 
 void ChartView::OnWheel(wxMouseEvent& event) {

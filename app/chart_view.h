@@ -6,8 +6,10 @@
 #pragma once
 
 #include <wx/scrolwin.h>
+#include <wx/timer.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "drawing/render_context.h"
@@ -17,6 +19,7 @@
 #include "model/random.h"
 #include "platform/wx/back_buffer.h"
 #include "view/chart_area.h"
+#include "view/edit_commands.h"
 #include "view/view_controller.h"
 
 namespace ravelo {
@@ -29,19 +32,23 @@ struct ViewFrameLink {
   std::function<void()> takeSnapshot;
   std::function<void()> documentChanged;
   std::function<void(Point client)> zoomMenu;
+  std::function<void(int command)> frameCommand;  // a command of the view's menus that the frame carries
+  std::function<std::optional<std::string>()> choosePicture;
 };
 
 class ChartView final : public wxScrolledCanvas, public ViewHost {
  public:
   // Draws the diagram's chart shown with the program's random generator (the random-colour line
   // styles) and the held settings (the grid in front or behind, the selection and guide settings).
-  // The link arcs a drop creates are built with objects.
+  // The link arcs a drop creates and the nodes of the editing commands are built with the edit
+  // services' objects.
   ChartView(wxWindow* parent, Diagram& diagram, RandomSource& random, const SystemSettings& settings,
-            Messages& messages, const ObjectServices& objects, ViewFrameLink frame);
+            Messages& messages, const EditServices& edits, ViewFrameLink frame);
 
   // Whether both off-screen pictures could be made; without them the view cannot paint.
   bool Ready() const { return scene_.ok() && feedback_.ok(); }
   ViewController& controller() { return controller_; }
+  EditCommands& commands() { return commands_; }
 
   // Sets the scroll area of the chart shown and scrolls to position; redraws.
   void ShowChart(Point position);
@@ -75,12 +82,22 @@ class ChartView final : public wxScrolledCanvas, public ViewHost {
   void SelectionChanged(int paneType) override { frame_.selectionChanged(paneType); }
   void TakeSnapshot() override { frame_.takeSnapshot(); }
   void DocumentChanged() override { frame_.documentChanged(); }
+  int ShowContextMenu(const ContextMenu& menu, Point client) override;
+  void FrameCommand(int command) override { frame_.frameCommand(command); }
+  std::optional<std::string> EditText(std::string_view textCp932, int limitBytes) override;
+  std::optional<std::string> ChoosePictureFile() override { return frame_.choosePicture(); }
+  int ChooseBuiltInPicture() override;
+  void SetBusy(bool busy) override;
+  void FlashBusy(int milliseconds) override;
+  void Measure(const std::function<void(Surface&)>& use) override;
 
  private:
   void OnPaint(wxPaintEvent& event);
   void OnMouse(wxMouseEvent& event);
   void OnLeave(wxMouseEvent& event);
   void OnKeyDown(wxKeyEvent& event);
+  void OnChar(wxKeyEvent& event);
+  void OnContextMenu(wxContextMenuEvent& event);
   void OnWheel(wxMouseEvent& event);
 
   Diagram& diagram_;
@@ -89,11 +106,13 @@ class ChartView final : public wxScrolledCanvas, public ViewHost {
   BackBuffer scene_;
   BackBuffer feedback_;
   ViewController controller_;
+  EditCommands commands_;
   bool sceneStale_ = true;
   Point sceneOrigin_{};
   Size sceneClient_{};
   std::string tooltip_;
   std::function<void(Surface&)> overlay_;
+  wxTimer busyFlash_;  // ends the wait cursor shown for a moment after a copy
 };
 
 }  // namespace ravelo

@@ -18,7 +18,6 @@ class wxGauge;
 class wxRibbonBar;
 class wxRibbonButtonBar;
 class wxRibbonButtonBarEvent;
-class wxContextMenuEvent;
 class wxStatusBar;
 
 namespace ravelo {
@@ -78,10 +77,8 @@ class MainFrame final : public wxFrame {
   void RefreshChartButtons();
   void RefreshUndoButtons();
   void RefreshViewButtons();
-  PictureServices PictureServicesOf();
   // After an edit of the document: redraw, counts, undo buttons.
   void AfterEdit();
-  void OnViewContextMenu(wxContextMenuEvent& event);
   void ShowZoomMenu(Point client);
   // The view's commands: zoom, console, grid, the automatic adjustment and select all.
   bool ViewCommand(int id);
@@ -97,7 +94,6 @@ class MainFrame final : public wxFrame {
   void SwitchTo(int chart);
   // The entry step of the chart shown, then the view shown again when the layout resized it.
   void EnterShownChart();
-  void ResetFlowPositions();
   void AfterChartLayout(bool viewResized);
   uint32_t LayoutSeed() const;
   void TogglePane(int paneId);

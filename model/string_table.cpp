@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "model/cp932.h"
+
 namespace ravelo {
 
 namespace {
@@ -99,6 +101,15 @@ MessageAnswer ShowResourceMessage(Messages& messages, std::string_view prefix, i
   std::string text(prefix);
   text += ResourceText(id);
   return messages.Show(text, icon, buttons);
+}
+
+std::optional<std::string> Cp932OrTell(std::string_view utf8, Messages& messages) {
+  Cp932Conversion converted = Utf8ToCp932(utf8);
+  if (converted.Complete()) return std::move(converted.text);
+  std::string shown;
+  for (const std::string& character : converted.unconvertible) shown += character;
+  ShowResourceMessage(messages, shown + "\n", kMsgNotInCp932, MessageIcon::Stop);
+  return std::nullopt;
 }
 
 }  // namespace ravelo

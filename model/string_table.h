@@ -1,6 +1,7 @@
 // The program's string table: every message text by its number, and the one routine that shows them.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -89,5 +90,9 @@ std::string_view ResourceText(int id);
 // Shows the prefix (UTF-8, may be empty) directly followed by the text of string id.
 MessageAnswer ShowResourceMessage(Messages& messages, std::string_view prefix, int id, MessageIcon icon,
                                   MessageButtons buttons = MessageButtons::Ok);
+
+// Text the user typed (UTF-8) as cp932; nothing, after telling which characters cp932 cannot hold
+// (message 30627 with those characters before it).
+std::optional<std::string> Cp932OrTell(std::string_view utf8, Messages& messages);
 
 }  // namespace ravelo

@@ -418,6 +418,7 @@ void ViewController::StartMoveOf(int index, Point canvas) {
 // The press on an object; the properties pane's type to show, or -1 when nothing was hit.
 int ViewController::PressOnObject(Point canvas, unsigned flags) {
   const HitResult hit = HitTestObjects(diagram_, Rules(), canvas);
+  view_.pictureChosen = hit.OnImage;
   if (hit.Index < 0) return -1;
   const int i = hit.Index;
   const ObjectState& state = diagram_.state(i);

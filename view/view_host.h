@@ -2,6 +2,9 @@
 // The editor's view window implements it on the toolkit; tests use a recording fake.
 #pragma once
 
+#include <functional>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "model/records.h"
@@ -9,6 +12,8 @@
 #include "render/surface.h"
 
 namespace ravelo {
+
+struct ContextMenu;
 
 enum class ViewCursor {
   Arrow,
@@ -51,6 +56,20 @@ class ViewHost {
   virtual Messages& messages() = 0;
   // The ZOOM context menu at a client point.
   virtual void ShowZoomMenu(Point client) = 0;
+
+  // What the editing commands ask of the window: a right-click menu shown at a client point (the
+  // command chosen, 0 for none); a command of the menus that the frame carries; the text dialog
+  // (cp932 in and out; nothing when cancelled); a picture file or a built-in picture (0: none)
+  // chosen; the wait cursor while a picture loads, or for a moment; a surface that measures as the
+  // paint does, for the layouts the commands run.
+  virtual int ShowContextMenu(const ContextMenu& menu, Point client) = 0;
+  virtual void FrameCommand(int command) = 0;
+  virtual std::optional<std::string> EditText(std::string_view textCp932, int limitBytes) = 0;
+  virtual std::optional<std::string> ChoosePictureFile() = 0;
+  virtual int ChooseBuiltInPicture() = 0;
+  virtual void SetBusy(bool busy) = 0;
+  virtual void FlashBusy(int milliseconds) = 0;
+  virtual void Measure(const std::function<void(Surface&)>& use) = 0;
 
   // The frame's side: the selection changed (the status counts and the properties pane, told
   // which of its types to show); the document is about to change (the undo snapshot); it changed
