@@ -363,6 +363,65 @@ print(' '.join('%d>%d' % (o['Serial'], o['ToSerial']) for o in d['objects'] if o
     [ "$(node 3 IsEndNode)" = 1 ] || fail "Ctrl+Z left the target a parent node"
     ;;
 
+  delete-key)
+    # Real input: a click selects a node, the Delete key deletes it with its link arc once the
+    # question is answered Yes, and the document saved with Ctrl+S no longer holds them.
+    command -v xdotool >/dev/null || { echo "xdotool is not installed: skipped"; exit 77; }
+    "$make_document" "$work/doc.rvl" --spread
+    script delete "answer yes" "log-view" "log-rect 1" "wait-file $work/deleted" "quit"
+    run delete "$work/doc.rvl" &
+    program=$!
+    wait_for delete.log '^rect 1 '
+    read -r _ vx vy _ < <(grep -m1 '^view ' "$work/delete.log")
+    read -r _ _ l t r b < <(grep -m1 '^rect 1 ' "$work/delete.log")
+    xdotool mousemove $((vx + (l + r) / 2)) $((vy + (t + b) / 2)) click 1
+    xdotool key Delete
+    wait_for delete.log '^message question yes '
+    xdotool key ctrl+s
+    expect_titles "$work/doc.rvl" '"Title":"group" "Title":"b" "Title":"c" '
+    touch "$work/deleted"
+    wait "$program" || fail "the program failed"
+    expect delete.log "message question yes 選択されているオブジェクトを削除してもよろしいですか"
+    [ "$("$cli" info "$work/doc.rvl")" = "Arc 0(0) P-Node 1(0) E-Node 2(1) Object 3" ] ||
+      fail "the link arc of the deleted node is left: $("$cli" info "$work/doc.rvl")"
+    ;;
+
+  copy-paste-undo)
+    # Real keys: a node clicked is copied with Ctrl+C and pasted with Ctrl+V, picture and all;
+    # Ctrl+Z then leaves the saved document as it was before.
+    command -v xdotool >/dev/null || { echo "xdotool is not installed: skipped"; exit 77; }
+    "$make_document" "$work/doc.rvl" --spread
+    script paste "log-view" "log-rect 3" "wait-file $work/pasted" "quit"
+    run paste "$work/doc.rvl" &
+    program=$!
+    wait_for paste.log '^rect 3 '
+    read -r _ vx vy _ < <(grep -m1 '^view ' "$work/paste.log")
+    read -r _ _ l t r b < <(grep -m1 '^rect 3 ' "$work/paste.log")
+    xdotool mousemove $((vx + 700)) $((vy + 500)) key ctrl+s
+    patiently test -f "$work/doc(back).RVL" || fail "Ctrl+S saved nothing"
+    "$cli" dump "$work/doc.rvl" >"$work/before.json"
+    xdotool mousemove $((vx + (l + r) / 2)) $((vy + (t + b) / 2)) click 1
+    xdotool key ctrl+c ctrl+v ctrl+s
+    counted() { [ "$("$cli" info "$work/doc.rvl")" = "$1" ]; }
+    patiently counted "Arc 1(0) P-Node 1(0) E-Node 4(2) Object 6" ||
+      fail "the paste saved $("$cli" info "$work/doc.rvl")"
+    "$cli" dump "$work/doc.rvl" | python3 -c '
+import json, sys
+o = json.load(sys.stdin)["objects"]
+copy, original = o[5], o[3]
+assert copy["Title"] == original["Title"] == "c", copy["Title"]
+assert copy["ToSerial"] == original["Serial"] and copy["Serial"] == 5, (copy["Serial"], copy["ToSerial"])
+assert copy["Image"] and copy["ImageBytes"] == original["ImageBytes"] > 0
+assert copy["Pos"][0] == {"X": original["Pos"][0]["X"] + 10, "Y": original["Pos"][0]["Y"] + 10}, copy["Pos"]
+' || fail "the pasted node is not a copy of the clicked one"
+    xdotool key ctrl+z ctrl+s
+    patiently counted "Arc 1(0) P-Node 1(0) E-Node 3(1) Object 5" || fail "Ctrl+Z left $("$cli" info "$work/doc.rvl")"
+    touch "$work/pasted"
+    wait "$program" || fail "the program failed"
+    "$cli" dump "$work/doc.rvl" | cmp -s - "$work/before.json" ||
+      fail "the document after the undo differs: $(diff <("$cli" dump "$work/doc.rvl" | tr ',' '\n') <(tr ',' '\n' <"$work/before.json") | head)"
+    ;;
+
   star-open)
     # The Star chart is laid out when first shown and saved with its positions; a document left in
     # it opens in it again.
