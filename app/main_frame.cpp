@@ -278,9 +278,15 @@ bool MainFrame::Build() {
           },
       .choosePicture = [this] { return fileDialogs_->ChoosePictureToOpen(); },
   };
+  // A new object whose defaults name a built-in picture gets it, with an undo step of its own.
+  const auto builtIn = [this](Diagram& d, int index, int number) {
+    const PictureServices pictures{context_.messages, context_.store, [this] { session_->TakeSnapshot(); },
+                                   wxDisplayDepth(), {}};
+    return SetObjectBuiltInPicture(d, index, number, pictures);
+  };
   objects_.emplace(ObjectServices{context_.store, context_.messages, context_.random,
                                   [](Diagram& d, int index, int chart) { ResetShapeParams(d, index, true, chart); },
-                                  {}, {}});
+                                  builtIn, {}});
   const EditServices edits{*objects_, clipboard_, context_.clock, context_.workRoot, wxDisplayDepth()};
   view_ = new ChartView(dockArea, context_.diagram, context_.random, context_.held, context_.messages, edits,
                         std::move(link));

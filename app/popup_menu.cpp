@@ -4,6 +4,8 @@
 #include <wx/menu.h>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "app/wx_text.h"
 
@@ -33,13 +35,17 @@ void ShowHint(wxMenuItem& item, const std::string& hint) {
   gtk_widget_show_all(row);
 }
 
+// An item and the hint it shows. The hints go in once the whole menu is built: appending a
+// sub-menu sets the labels of its items again.
+using Hints = std::vector<std::pair<wxMenuItem*, std::string>>;
+
 // Fills the menu with the entries. The toolkit takes item numbers below 32767 only, while command
 // values reach 32779: each item is numbered by its place in commands, which holds its command.
-void Fill(wxMenu& menu, const std::vector<MenuEntry>& entries, std::vector<int>& commands) {
+void Fill(wxMenu& menu, const std::vector<MenuEntry>& entries, std::vector<int>& commands, Hints& hints) {
   for (const MenuEntry& entry : entries) {
     if (!entry.submenu.empty()) {
       auto sub = std::make_unique<wxMenu>();
-      Fill(*sub, entry.submenu, commands);
+      Fill(*sub, entry.submenu, commands, hints);
       menu.AppendSubMenu(sub.release(), U(entry.text));
       continue;
     }
@@ -52,9 +58,9 @@ void Fill(wxMenu& menu, const std::vector<MenuEntry>& entries, std::vector<int>&
     const std::size_t tab = entry.text.find('\t');
     const wxString text = U(entry.text.substr(0, tab));
     wxMenuItem* item = entry.checkable ? menu.AppendCheckItem(id, text) : menu.Append(id, text);
-    if (tab != std::string::npos) ShowHint(*item, entry.text.substr(tab + 1));
     item->Enable(entry.enabled);
     if (entry.checkable) item->Check(entry.checked);
+    if (tab != std::string::npos) hints.emplace_back(item, entry.text.substr(tab + 1));
   }
 }
 
@@ -63,7 +69,9 @@ void Fill(wxMenu& menu, const std::vector<MenuEntry>& entries, std::vector<int>&
 int ShowPopupMenu(wxWindow& window, const ContextMenu& menu, Point client) {
   wxMenu popup;
   std::vector<int> commands;
-  Fill(popup, menu.entries, commands);
+  Hints hints;
+  Fill(popup, menu.entries, commands, hints);
+  for (const auto& [item, hint] : hints) ShowHint(*item, hint);
   const int chosen = window.GetPopupMenuSelectionFromUser(popup, wxPoint(client.X, client.Y)) - wxID_HIGHEST;
   return chosen >= 1 && chosen <= static_cast<int>(commands.size()) ? commands[static_cast<std::size_t>(chosen - 1)]
                                                                      : 0;

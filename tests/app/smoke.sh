@@ -422,6 +422,38 @@ assert copy["Pos"][0] == {"X": original["Pos"][0]["X"] + 10, "Y": original["Pos"
       fail "the document after the undo differs: $(diff <("$cli" dump "$work/doc.rvl" | tr ',' '\n') <(tr ',' '\n' <"$work/before.json") | head)"
     ;;
 
+  context-menu)
+    # Real right clicks: the node menu's "テキストの変更(&T)" opens the text dialog, whose text is
+    # changed and saved; the node menu's "削除(&D)" deletes another node once the question is
+    # answered Yes. The document saved with Ctrl+S holds the new title and not the deleted node.
+    command -v xdotool >/dev/null || { echo "xdotool is not installed: skipped"; exit 77; }
+    "$make_document" "$work/doc.rvl" --spread
+    script menu "log-view" "log-rect 1" "log-rect 2" "wait-file $work/typed" "dialog-log" \
+      "screenshot $work/dialog.png" "dialog-set text 新しい名前" "dialog-press ok" "answer yes" "log-title" \
+      "wait-file $work/deleted" "quit"
+    run menu "$work/doc.rvl" &
+    program=$!
+    wait_for menu.log '^rect 2 '
+    read -r _ vx vy _ < <(grep -m1 '^view ' "$work/menu.log")
+    # centre I: the screen point of the middle of object I's title.
+    centre() { awk -v i="$1" -v vx="$vx" -v vy="$vy" '$1 == "rect" && $2 == i {
+      printf "%d %d\n", vx + ($3 + $5) / 2, vy + ($4 + $6) / 2 }' "$work/menu.log"; }
+    read -r x y < <(centre 2)
+    xdotool mousemove "$x" "$y" click 3 sleep 0.5 key t
+    touch "$work/typed"
+    wait_for menu.log '^title '
+    read -r x y < <(centre 1)
+    xdotool mousemove "$x" "$y" click 3 sleep 0.5 key d
+    wait_for menu.log '^message question yes '
+    xdotool key ctrl+s
+    expect_titles "$work/doc.rvl" '"Title":"group" "Title":"新しい名前" "Title":"c" '
+    touch "$work/deleted"
+    wait "$program" || fail "the program failed"
+    expect menu.log "dialog テキストの編集"
+    expect menu.log "control text b"
+    expect menu.log "message question yes 選択されているオブジェクトを削除してもよろしいですか"
+    ;;
+
   star-open)
     # The Star chart is laid out when first shown and saved with its positions; a document left in
     # it opens in it again.
