@@ -388,7 +388,7 @@ print(' '.join('%d>%d' % (o['Serial'], o['ToSerial']) for o in d['objects'] if o
 
   copy-paste-undo)
     # Real keys: a node clicked is copied with Ctrl+C and pasted with Ctrl+V, picture and all;
-    # Ctrl+Z then leaves the saved document as it was before.
+    # Ctrl+Z then leaves the saved document as it was before, and a Ctrl+V after it does nothing.
     command -v xdotool >/dev/null || { echo "xdotool is not installed: skipped"; exit 77; }
     "$make_document" "$work/doc.rvl" --spread
     script paste "log-view" "log-rect 3" "wait-file $work/pasted" "quit"
@@ -414,7 +414,8 @@ assert copy["ToSerial"] == original["Serial"] and copy["Serial"] == 5, (copy["Se
 assert copy["Image"] and copy["ImageBytes"] == original["ImageBytes"] > 0
 assert copy["Pos"][0] == {"X": original["Pos"][0]["X"] + 10, "Y": original["Pos"][0]["Y"] + 10}, copy["Pos"]
 ' || fail "the pasted node is not a copy of the clicked one"
-    xdotool key ctrl+z ctrl+s
+    # After the undo the copies are forgotten: Ctrl+V pastes nothing.
+    xdotool key ctrl+z ctrl+v ctrl+s
     patiently counted "Arc 1(0) P-Node 1(0) E-Node 3(1) Object 5" || fail "Ctrl+Z left $("$cli" info "$work/doc.rvl")"
     touch "$work/pasted"
     wait "$program" || fail "the program failed"

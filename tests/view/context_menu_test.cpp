@@ -132,6 +132,17 @@ TEST(ContextMenus, TextsKeepTheirMnemonicsAndHintsAsWritten) {
   }
 }
 
+TEST(ContextMenus, TheZoomMenuChecksTheConsoleAlwaysShown) {
+  const ContextMenu shown = BuildZoomMenu(true);
+  EXPECT_EQ(shown.resource, 365);
+  ASSERT_FALSE(shown.entries.empty());
+  EXPECT_EQ(shown.entries[0].command, zoom_command::kAlwaysShowConsole);
+  EXPECT_TRUE(shown.entries[0].checkable);
+  EXPECT_TRUE(shown.entries[0].checked);
+  EXPECT_FALSE(BuildZoomMenu(false).entries[0].checked);
+  EXPECT_EQ(Find(shown.entries, zoom_command::kZoom100)->text, "100%(&1)\t【等倍】");
+}
+
 TEST_F(EditTest, ARightClickOpensTheMenuOfWhatLiesUnderIt) {
   diagram->header.Headline[BoxChart].Show = 1;
   Show();

@@ -563,6 +563,12 @@ TEST_F(Commands, APictureFromAFileAsksBeforeItReplaces) {
   EXPECT_EQ(MessageTexts().back(), "イメージファイル以外は処理できません");
   EXPECT_EQ(MessageTexts()[MessageTexts().size() - 2], "このファイルタイプはセットできません");
   EXPECT_EQ(host.snapshots, 1);
+  host.pictureFile = work / "missing.png";
+  const int changes = host.changes;
+  commands.Run(kPictureFromFile);
+  EXPECT_EQ(Object(a).Image, 0) << "a file that does not load leaves no picture";
+  EXPECT_EQ(host.snapshots, 2);
+  EXPECT_EQ(host.changes, changes + 1);
 }
 
 TEST_F(Commands, APictureNodeIsMadeAtTheRightClickPoint) {
