@@ -276,7 +276,7 @@ void ChartView::OnChar(wxKeyEvent& event) {
     command = kPasteCascading;
   } else if (ctrlLetter('B')) {
     command = kBold;
-  } else if (!ctrl && (code == '+' || code == WXK_NUMPAD_ADD)) {
+  } else if (!ctrl && code == '+') {
     command = kWiderMargins;
   } else if (!ctrl && (code == '-' || code == WXK_NUMPAD_SUBTRACT)) {
     command = kNarrowerMargins;

@@ -158,9 +158,9 @@ void EditCommands::OnContextMenu(Point client) {
   }
   MenuFacts facts = SelectionFacts(diagram_);
   facts.clipboardPicture = services_.clipboard.HasPicture();
+  // As a paste decides: the copies for the marker, else a text, else a picture.
   const std::optional<std::string> text = services_.clipboard.ReadText();
-  facts.canPaste = (text == kCopiedObjectsMarker && copies_.count() > 0) || IsNodeText(text) ||
-                   (!text && facts.clipboardPicture);
+  facts.canPaste = text == kCopiedObjectsMarker ? copies_.count() > 0 : IsNodeText(text) || facts.clipboardPicture;
   const int chosen = host_.ShowContextMenu(BuildContextMenu(Chart(), target->part, facts), client);
   if (chosen != 0 && !Run(chosen)) host_.FrameCommand(chosen);
 }
@@ -207,12 +207,10 @@ bool EditCommands::Run(int command) {
     case kNewNode:
       if (Chart() != ActionChart) NewNode(FreeTitle(diagram_, kNewNodeTitle), DocumentPoint(rightClick_));
       break;
-    case kPictureNode: {
-      std::string path, type;
-      if (Chart() != ActionChart && ChooseImageFile(path, type))
-        PictureNode(path, type, FreeTitle(diagram_, kNewPictureNodeTitle), DocumentPoint(rightClick_));
+    case kPictureNode:
+      if (Chart() == ActionChart) break;
+      if (const std::optional<std::string> path = host_.ChoosePictureFile()) AddPictureNode(*path, rightClick_);
       break;
-    }
     case kNewParent:
       NewParent();
       break;
@@ -311,7 +309,8 @@ bool EditCommands::Run(int command) {
       EditText(command == kEditMemo);
       break;
     case kPictureFromFile:
-      PictureFromFile();
+      if (main < 0) break;
+      if (const std::optional<std::string> path = host_.ChoosePictureFile()) SetPictureFile(*path);
       break;
     case kBuiltInPicture:
       BuiltInPicture();
@@ -546,22 +545,18 @@ void EditCommands::EditText(bool memo) {
   AfterEdit();
 }
 
-bool EditCommands::ChooseImageFile(std::string& path, std::string& type) {
-  const std::optional<std::string> chosen = host_.ChoosePictureFile();
-  if (!chosen) return false;
-  type = ImageTypeOfPath(*chosen, host_.messages());
-  if (type.empty()) {
+std::string EditCommands::ImageTypeOrTell(const std::string& path) {
+  const std::string type = ImageTypeOfPath(path, host_.messages());
+  if (type.empty())
     host_.messages().Show("イメージファイル以外は処理できません", MessageIcon::Information, MessageButtons::Ok);
-    return false;
-  }
-  path = *chosen;
-  return true;
+  return type;
 }
 
-void EditCommands::PictureFromFile() {
+void EditCommands::SetPictureFile(const std::string& path) {
   const int main = Main();
-  std::string path, type;
-  if (main < 0 || !ChooseImageFile(path, type)) return;
+  if (main < 0) return;
+  const std::string type = ImageTypeOrTell(path);
+  if (type.empty()) return;
   if (host_.messages().Show(kChangePictureQuestion, MessageIcon::Question, MessageButtons::YesNo) != MessageAnswer::Yes)
     return;
   host_.TakeSnapshot();
@@ -569,6 +564,11 @@ void EditCommands::PictureFromFile() {
   SetObjectPictureFromFile(diagram_, main, path, type, Pictures());
   host_.SetBusy(false);
   AfterEdit();  // also when the load failed: the old picture is gone
+}
+
+void EditCommands::AddPictureNode(const std::string& path, Point canvas) {
+  const std::string type = ImageTypeOrTell(path);
+  if (!type.empty()) PictureNode(path, type, FreeTitle(diagram_, kNewPictureNodeTitle), DocumentPoint(canvas));
 }
 
 void EditCommands::BuiltInPicture() {

@@ -41,6 +41,12 @@ class EditCommands {
   // the view's own.
   bool Run(int command);
 
+  // A picture file set into the main selection after asking whether to replace its picture (also a
+  // file dropped on an object), and a new node with a picture file at a canvas point (also a file
+  // dropped on the empty canvas). A file that is no picture is told about.
+  void SetPictureFile(const std::string& path);
+  void AddPictureNode(const std::string& path, Point canvas);
+
   // The copies are forgotten (a delete, an undo or redo, a chart switch, another document): a
   // paste of "[OBJ]" then does nothing until the next copy.
   void ForgetCopies() { copies_.Clear(); }
@@ -73,11 +79,10 @@ class EditCommands {
   void ArcEndCommand(int command);
   void HeadlineToAllCharts();
   void EditText(bool memo);
-  void PictureFromFile();
   void BuiltInPicture();
   void Bold();
   void ResetChart();
-  bool ChooseImageFile(std::string& path, std::string& type);
+  std::string ImageTypeOrTell(const std::string& path);
 
   ViewController& controller_;
   Diagram& diagram_;
