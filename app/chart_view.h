@@ -22,6 +22,8 @@
 #include "view/edit_commands.h"
 #include "view/view_controller.h"
 
+class wxTextCtrl;
+
 namespace ravelo {
 
 // What the view tells the frame and asks of it.
@@ -34,6 +36,8 @@ struct ViewFrameLink {
   std::function<void(Point client)> zoomMenu;
   std::function<void(int command)> frameCommand;  // a command of the view's menus that the frame carries
   std::function<std::optional<std::string>()> choosePicture;
+  std::function<void(const std::string& path)> openDocument;  // a document dropped on the view
+  std::function<void(int index, const std::string& path, std::string_view type)> loadPicture;
 };
 
 class ChartView final : public wxScrolledCanvas, public ViewHost {
@@ -87,9 +91,20 @@ class ChartView final : public wxScrolledCanvas, public ViewHost {
   std::optional<std::string> EditText(std::string_view textCp932, int limitBytes) override;
   std::optional<std::string> ChoosePictureFile() override { return frame_.choosePicture(); }
   int ChooseBuiltInPicture() override;
-  void SetBusy(bool busy) override;
   void FlashBusy(int milliseconds) override;
   void Measure(const std::function<void(Surface&)>& use) override;
+  void RedrawFeedbackIn(const Rect& client) override;
+  void StartTimer(ViewTimer timer, int periodMs) override;
+  void StopTimer(ViewTimer timer) override;
+  uint32_t TimeSeed() const override;
+  void OpenTextBox(const TextBoxStyle& style) override;
+  void PlaceTextBox(const Rect& canvas) override;
+  std::string TextBoxText() const override;
+  void CloseTextBox() override;
+  void OpenDocument(const std::string& path) override { frame_.openDocument(path); }
+  void LoadPicture(int index, const std::string& path, std::string_view type) override {
+    frame_.loadPicture(index, path, type);
+  }
 
  private:
   void OnPaint(wxPaintEvent& event);
@@ -99,6 +114,10 @@ class ChartView final : public wxScrolledCanvas, public ViewHost {
   void OnChar(wxKeyEvent& event);
   void OnContextMenu(wxContextMenuEvent& event);
   void OnWheel(wxMouseEvent& event);
+  void OnDoubleClick(wxMouseEvent& event);
+  void OnTextBoxKey(wxKeyEvent& event);
+  // Keeps the edit box over its place on the canvas as the view scrolls.
+  void FollowTextBox();
 
   Diagram& diagram_;
   Messages& messages_;
@@ -113,6 +132,10 @@ class ChartView final : public wxScrolledCanvas, public ViewHost {
   std::string tooltip_;
   std::function<void(Surface&)> overlay_;
   wxTimer busyFlash_;  // ends the wait cursor shown for a moment after a copy
+  wxTimer hoverTimer_;
+  wxTextCtrl* textBox_ = nullptr;
+  Rect textBoxCanvas_{};
+  int wheelTurned_ = 0;  // what the wheel turned short of a notch
 };
 
 }  // namespace ravelo

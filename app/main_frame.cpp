@@ -277,17 +277,25 @@ bool MainFrame::Build() {
             ProcessWindowEvent(event);
           },
       .choosePicture = [this] { return fileDialogs_->ChoosePictureToOpen(); },
+      .openDocument =
+          [this](const std::string& path) {
+            if (session_->OpenPathCommand(path, view_->ScrollPosition()) != CommandOutcome::Cancelled)
+              AfterDocumentReplaced();
+          },
+      .loadPicture =
+          [this](int index, const std::string& path, std::string_view type) {
+            const wxBusyCursor wait;
+            SetObjectPictureFromFile(context_.diagram, index, path, type, PictureServicesOf());
+          },
   };
   // A new object whose defaults name a built-in picture gets it, with an undo step of its own.
   const auto builtIn = [this](Diagram& d, int index, int number) {
-    const PictureServices pictures{context_.messages, context_.store, [this] { session_->TakeSnapshot(); },
-                                   wxDisplayDepth(), {}};
-    return SetObjectBuiltInPicture(d, index, number, pictures);
+    return SetObjectBuiltInPicture(d, index, number, PictureServicesOf());
   };
   objects_.emplace(ObjectServices{context_.store, context_.messages, context_.random,
                                   [](Diagram& d, int index, int chart) { ResetShapeParams(d, index, true, chart); },
                                   builtIn, {}});
-  const EditServices edits{*objects_, clipboard_, context_.clock, context_.workRoot, wxDisplayDepth()};
+  const EditServices edits{*objects_, clipboard_, context_.workRoot, wxDisplayDepth()};
   view_ = new ChartView(dockArea, context_.diagram, context_.random, context_.held, context_.messages, edits,
                         std::move(link));
   if (!view_->Ready()) {
@@ -523,6 +531,10 @@ void MainFrame::AfterEdit() {
   RefreshUndoButtons();
 }
 
+PictureServices MainFrame::PictureServicesOf() {
+  return PictureServices{context_.messages, context_.store, [this] { session_->TakeSnapshot(); }, wxDisplayDepth(), {}};
+}
+
 void MainFrame::RefreshUndoButtons() {
   editButtons_->EnableButton(ID_UNDO, session_->CanUndo());
   editButtons_->EnableButton(ID_REDO, session_->CanRedo());
@@ -633,6 +645,8 @@ void MainFrame::OnRibbonDropdown(wxRibbonButtonBarEvent& event) {
 }
 
 void MainFrame::OnCommand(wxCommandEvent& event) {
+  // Every command works on the text of an open in-place edit as stored.
+  view_->controller().CommitInPlaceEdit();
   const int id = event.GetId();
   const Point scroll = view_->ScrollPosition();
   if (id >= ID_FILE_MRU_FILE1 && id < ID_FILE_MRU_FILE1 + settings::kRecentFileCount) {
@@ -808,6 +822,7 @@ void MainFrame::ToggleFullScreen() {
 }
 
 void MainFrame::OnClose(wxCloseEvent& event) {
+  view_->controller().CommitInPlaceEdit();
   if (event.CanVeto() && !session_->SaveModified(view_->ScrollPosition())) {
     event.Veto();
     return;

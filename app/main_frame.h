@@ -12,6 +12,7 @@
 
 #include "app/document_session.h"
 #include "app/editor_context.h"
+#include "output/object_pictures.h"
 #include "platform/wx/wx_clipboard.h"
 
 class wxGauge;
@@ -77,6 +78,9 @@ class MainFrame final : public wxFrame {
   void RefreshChartButtons();
   void RefreshUndoButtons();
   void RefreshViewButtons();
+  // What setting pictures into objects needs: the messages, the defaults, the undo snapshot of a
+  // built-in picture and the screen's depth.
+  PictureServices PictureServicesOf();
   // After an edit of the document: redraw, counts, undo buttons.
   void AfterEdit();
   void ShowZoomMenu(Point client);

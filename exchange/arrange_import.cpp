@@ -28,7 +28,7 @@ void ScatterInsideBoxes(RenderContext& context, const ChildLists& children, cons
     const Point centre{(body.left + body.right) / 2, (body.top + body.bottom) / 2};
     const bool laidOut = centre.X != 0 || centre.Y != 0;  // else the box was never laid out
     ScatterBoxContents(context, children, box, laidOut ? std::optional(centre) : std::nullopt, kScatterFactor,
-                       services.clock);
+                       static_cast<uint32_t>(services.clock.Now()));
   }
 }
 

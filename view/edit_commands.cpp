@@ -17,6 +17,7 @@
 #include "output/object_pictures.h"
 #include "view/arrange_edits.h"
 #include "view/chart_area.h"
+#include "view/file_drop.h"
 #include "view/hit_test.h"
 #include "view/move_edits.h"
 #include "view/node_edits.h"
@@ -88,7 +89,7 @@ Point EditCommands::DocumentPoint(Point canvas) const {
 Point EditCommands::VisibleCentre() const {
   const Point scroll = host_.ScrollPosition();
   const Size client = host_.ClientSize();
-  return DocumentPoint({scroll.X + client.width / 2, scroll.Y + client.height / 2});
+  return {scroll.X + client.width / 2, scroll.Y + client.height / 2};
 }
 
 void EditCommands::AfterEdit() {
@@ -131,7 +132,8 @@ void EditCommands::KeepInView(const std::vector<int>& nodes, bool everyChart) {
 // --- the right click ---
 
 void EditCommands::OnContextMenu(Point client) {
-  if (controller_.OnContextMenu(client)) return;
+  // A right click is a press: an open in-place edit is stored first.
+  if (!controller_.CommitInPlaceEdit() || controller_.OnContextMenu(client)) return;
   const Point scroll = host_.ScrollPosition();
   const Point canvas{client.X + scroll.X, client.Y + scroll.Y};
   const std::optional<MenuTarget> target = MenuTargetAt(diagram_, Rules(), View(), canvas);
@@ -205,7 +207,7 @@ bool EditCommands::Run(int command) {
   const int main = Main();
   switch (command) {
     case kNewNode:
-      if (Chart() != ActionChart) NewNode(FreeTitle(diagram_, kNewNodeTitle), DocumentPoint(rightClick_));
+      if (Chart() != ActionChart) NewNode(FreeTitle(diagram_, kNewNodeTitle), rightClick_);
       break;
     case kPictureNode:
       if (Chart() == ActionChart) break;
@@ -341,27 +343,16 @@ bool EditCommands::Run(int command) {
   return true;
 }
 
-void EditCommands::NewNode(const std::string& titleCp932, Point at) {
+bool EditCommands::NewNode(const std::string& titleCp932, Point canvas, const PictureFile& picture) {
   host_.TakeSnapshot();
-  if (!CreateNodeAt(diagram_, titleCp932, at, services_.objects)) return;
-  ComputeLevels(diagram_);
-  KeepInView({diagram_.count() - 1}, false);
-  AfterEdit();
-  AfterSelection();
-}
-
-void EditCommands::PictureNode(const std::string& path, std::string_view type, const std::string& titleCp932,
-                               Point at) {
-  host_.TakeSnapshot();
-  if (!CreateNodeAt(diagram_, titleCp932, at, services_.objects)) return;
+  ClearSelection(diagram_, View());
+  if (!CreateNodeAt(diagram_, canvas, titleCp932, services_.objects, !picture.path.empty())) return false;
   const int node = diagram_.count() - 1;
-  host_.SetBusy(true);
-  SetObjectPictureFromFile(diagram_, node, path, type, Pictures());
-  host_.SetBusy(false);
-  ComputeLevels(diagram_);
+  if (!picture.path.empty()) host_.LoadPicture(node, picture.path, picture.type);
   KeepInView({node}, false);
   AfterEdit();
   AfterSelection();
+  return true;
 }
 
 PictureServices EditCommands::Pictures() {
@@ -419,13 +410,13 @@ void EditCommands::Copy() {
 
 void EditCommands::Paste(bool here) {
   if (Chart() == ActionChart) return;
-  const Point at = here ? DocumentPoint(rightClick_) : VisibleCentre();
+  const Point at = here ? rightClick_ : VisibleCentre();
   const std::optional<std::string> text = services_.clipboard.ReadText();
   if (text == kCopiedObjectsMarker) {
     if (copies_.count() == 0) return;
     host_.TakeSnapshot();
     const std::vector<int> pasted =
-        PasteCopies(diagram_, copies_, here ? std::optional(at) : std::nullopt, host_.messages());
+        PasteCopies(diagram_, copies_, here ? std::optional(DocumentPoint(at)) : std::nullopt, host_.messages());
     ComputeLevels(diagram_);
     KeepInView(pasted, true);
     View().memoSelected = false;
@@ -444,7 +435,7 @@ void EditCommands::Paste(bool here) {
     const std::string folder = WorkFolder(host_.messages(), services_.workFolder);
     const std::string path = folder + "/tmp.jpeg";
     if (!folder.empty() && WriteClipboardBitmap(services_.clipboard, path, "jpeg", host_.messages()))
-      PictureNode(path, "jpeg", "", at);
+      NewNode("", at, {path, "jpeg"});
   }
 }
 
@@ -489,7 +480,7 @@ void EditCommands::MinimizeBoxes() {
       std::fill(std::begin(diagram_.object(box).WakuMa), std::end(diagram_.object(box).WakuMa), 0);
       const Rect& body = diagram_.state(box).BodyRect;
       const Point centre{(body.left + body.right) / 2, (body.top + body.bottom) / 2};
-      ScatterBoxContents(context, children, box, centre, kMinimizeScatter, services_.clock);
+      ScatterBoxContents(context, children, box, centre, kMinimizeScatter, host_.TimeSeed());
     }
   });
   AfterEdit();
@@ -545,30 +536,46 @@ void EditCommands::EditText(bool memo) {
   AfterEdit();
 }
 
-std::string EditCommands::ImageTypeOrTell(const std::string& path) {
-  const std::string type = ImageTypeOfPath(path, host_.messages());
-  if (type.empty())
-    host_.messages().Show("イメージファイル以外は処理できません", MessageIcon::Information, MessageButtons::Ok);
-  return type;
-}
-
-void EditCommands::SetPictureFile(const std::string& path) {
+bool EditCommands::SetPictureFile(const std::string& path) {
   const int main = Main();
-  if (main < 0) return;
-  const std::string type = ImageTypeOrTell(path);
-  if (type.empty()) return;
-  if (host_.messages().Show(kChangePictureQuestion, MessageIcon::Question, MessageButtons::YesNo) != MessageAnswer::Yes)
-    return;
+  if (main < 0) return false;
+  const std::string type = AcceptedPictureType(path, host_.messages());
+  if (type.empty() || host_.messages().Show(kChangePictureQuestion, MessageIcon::Question, MessageButtons::YesNo) !=
+                          MessageAnswer::Yes)
+    return false;
   host_.TakeSnapshot();
-  host_.SetBusy(true);
-  SetObjectPictureFromFile(diagram_, main, path, type, Pictures());
-  host_.SetBusy(false);
+  host_.LoadPicture(main, path, type);
   AfterEdit();  // also when the load failed: the old picture is gone
+  return true;
 }
 
-void EditCommands::AddPictureNode(const std::string& path, Point canvas) {
-  const std::string type = ImageTypeOrTell(path);
-  if (!type.empty()) PictureNode(path, type, FreeTitle(diagram_, kNewPictureNodeTitle), DocumentPoint(canvas));
+bool EditCommands::AddPictureNode(const std::string& path, Point canvas) {
+  const std::string type = AcceptedPictureType(path, host_.messages());
+  return !type.empty() && NewNode(FreeTitle(diagram_, kNewPictureNodeTitle), canvas, {path, type});
+}
+
+bool EditCommands::OnFileDrop(Point client, const std::vector<std::string>& paths) {
+  controller_.StopHoverAnimation();
+  if (!controller_.CommitInPlaceEdit()) return false;
+  const Point scroll = host_.ScrollPosition();
+  const FileDrop drop = DecideFileDrop(diagram_, Rules(), paths, {client.X + scroll.X, client.Y + scroll.Y});
+  switch (drop.kind) {
+    case FileDropKind::Nothing:
+      return false;
+    case FileDropKind::OpenDocument:
+      host_.OpenDocument(drop.path);
+      return true;
+    case FileDropKind::SetPicture:
+      ClearSelection(diagram_, View());
+      diagram_.state(drop.object).Selected = 1;
+      diagram_.header.CurrentObject = drop.object;
+      host_.Redraw();
+      AfterSelection();
+      return SetPictureFile(drop.path);
+    case FileDropKind::NewPicturedNode:
+      return AddPictureNode(drop.path, drop.at);
+  }
+  return false;
 }
 
 void EditCommands::BuiltInPicture() {
@@ -598,7 +605,7 @@ void EditCommands::ResetChart() {
   const int chart = Chart();
   if (chart != StarChart && chart != FlowChart) return;
   const auto snapshot = [this] { host_.TakeSnapshot(); };
-  const auto seed = static_cast<uint32_t>(services_.clock.Now());
+  const uint32_t seed = host_.TimeSeed();
   FlowLayoutOutcome outcome;
   LayOut([&](RenderContext& context) {
     if (chart == StarChart) {

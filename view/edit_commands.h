@@ -9,11 +9,11 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "model/object_defaults.h"
 #include "output/object_pictures.h"
 #include "platform/clipboard.h"
-#include "platform/clock.h"
 #include "view/context_menu.h"
 #include "view/copy_paste.h"
 #include "view/view_controller.h"
@@ -23,7 +23,6 @@ namespace ravelo {
 struct EditServices {
   const ObjectServices& objects;  // builds new nodes
   Clipboard& clipboard;
-  const Clock& clock;          // seeds the random placements
   std::string workFolder;      // where a pasted picture is written on its way into a node
   int displayBits = 24;        // the screen's colour depth, for pictures with a transparent colour
 };
@@ -41,11 +40,16 @@ class EditCommands {
   // the view's own.
   bool Run(int command);
 
-  // A picture file set into the main selection after asking whether to replace its picture (also a
-  // file dropped on an object), and a new node with a picture file at a canvas point (also a file
-  // dropped on the empty canvas). A file that is no picture is told about.
-  void SetPictureFile(const std::string& path);
-  void AddPictureNode(const std::string& path, Point canvas);
+  // A picture file set into the main selection after asking whether to replace its picture, and a
+  // new node with a picture file at a canvas point; a file that is no picture is told about. False
+  // when nothing was done.
+  bool SetPictureFile(const std::string& path);
+  bool AddPictureNode(const std::string& path, Point canvas);
+
+  // Files dropped from the file manager at a client point: a document is opened, a picture set into
+  // the object there (which becomes the only selection) or into a new node. False when the drop did
+  // nothing.
+  bool OnFileDrop(Point client, const std::vector<std::string>& paths);
 
   // The copies are forgotten (a delete, an undo or redo, a chart switch, another document): a
   // paste of "[OBJ]" then does nothing until the next copy.
@@ -59,15 +63,19 @@ class EditCommands {
   int Main() const;  // the main selection, -1 for none
   ViewState& View() { return controller_.state(); }
   Point DocumentPoint(Point canvas) const;
-  Point VisibleCentre() const;
+  Point VisibleCentre() const;  // canvas pixels
   void AfterEdit();
   void AfterSelection();
   void LayOut(const std::function<void(RenderContext&)>& layout);
   void KeepInView(const std::vector<int>& nodes, bool everyChart);
   bool SelectionCommand(int command);
 
-  void NewNode(const std::string& titleCp932, Point at);
-  void PictureNode(const std::string& path, std::string_view type, const std::string& titleCp932, Point at);
+  struct PictureFile {
+    std::string path;  // empty: none
+    std::string type;
+  };
+  // A new node at a canvas point, with a picture file when one is given.
+  bool NewNode(const std::string& titleCp932, Point canvas, const PictureFile& picture = {});
   PictureServices Pictures();
   void NewParent();
   void Delete();
@@ -82,7 +90,6 @@ class EditCommands {
   void BuiltInPicture();
   void Bold();
   void ResetChart();
-  std::string ImageTypeOrTell(const std::string& path);
 
   ViewController& controller_;
   Diagram& diagram_;

@@ -6,6 +6,8 @@
 #include <unordered_set>
 #include <vector>
 
+#include "drawing/render_context.h"
+#include "geometry/geometry.h"
 #include "model/cp932.h"
 #include "model/levels.h"
 #include "view/move_edits.h"
@@ -66,12 +68,20 @@ std::string FreeTitle(const Diagram& diagram, std::string_view prefixCp932) {
   return std::string(prefixCp932) + std::to_string(kLargestTitleNumber);
 }
 
-bool CreateNodeAt(Diagram& diagram, std::string_view titleCp932, Point at, const ObjectServices& services) {
-  for (int i = 0; i < diagram.count(); ++i) diagram.state(i).Selected = 0;
+bool CreateNodeAt(Diagram& diagram, Point canvas, std::string_view titleCp932, const ObjectServices& services,
+                  bool ownPicture) {
+  const DocumentHeader& header = diagram.header;
+  const int chart = DrawnChart(header);
+  const double zoom = header.Zoom[chart];
+  const Point at{std::clamp(TruncToInt(canvas.X / zoom), 0, header.ViewWidth[chart]),
+                 std::clamp(TruncToInt(canvas.Y / zoom), 0, header.ViewHeight[chart])};
   NewObject request;
   request.title = titleCp932;
-  request.positions[BoxChart] = request.positions[StarChart] = request.positions[FlowChart] = at;
-  return CreateObject(diagram, request, services);
+  for (const int c : {BoxChart, StarChart, FlowChart}) request.positions[c] = at;
+  if (ownPicture) request.builtInPicture = -1;
+  if (!CreateObject(diagram, request, services)) return false;
+  ComputeLevels(diagram);
+  return true;
 }
 
 Point NewParentPosition(const Diagram& diagram, int main, int chart) {

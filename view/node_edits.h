@@ -21,10 +21,13 @@ extern const std::string kNewPictureNodeTitle;
 // bytes compared exactly); the number 2000 when every one is taken.
 std::string FreeTitle(const Diagram& diagram, std::string_view prefixCp932);
 
-// A new end node with the node defaults at a point (document units) of the Box, Star and Flow
-// charts; the Action chart places it when it is next shown. It becomes the only selection and the
-// main selection. False, after the message, when the table is full.
-bool CreateNodeAt(Diagram& diagram, std::string_view titleCp932, Point at, const ObjectServices& services);
+// A new end node with the node defaults at a canvas point of the chart shown: its place in the
+// Box, Star and Flow charts is the point in document units, kept in the view area; the Action
+// chart places it itself. A node made for a picture of its own takes no built-in picture from the
+// defaults. It becomes the main selection; the levels are worked out again. False, after the
+// message, when the table is full.
+bool CreateNodeAt(Diagram& diagram, Point canvas, std::string_view titleCp932, const ObjectServices& services,
+                  bool ownPicture);
 
 // Where a new parent of the main selection M stands in the Star or Flow chart: halfway between M
 // and its first parent node in table order, or between M and the point 100 left of and 50 above M

@@ -56,7 +56,7 @@ std::vector<int> EndNodesBelow(const Diagram& diagram, const ChildLists& childre
 }
 
 void ScatterBoxContents(RenderContext& context, const ChildLists& children, int box, std::optional<Point> target,
-                        int factor, const Clock& clock) {
+                        int factor, uint32_t seed) {
   Diagram& diagram = context.diagram;
   for (int node : EndNodesBelow(diagram, children, box)) {
     LayoutEndNode(context, node);
@@ -64,7 +64,7 @@ void ScatterBoxContents(RenderContext& context, const ChildLists& children, int 
       target = context.Zoomed(diagram.object(node).Pos[context.chart]);
       continue;
     }
-    ScatterAround(context, node, *target, factor, static_cast<uint32_t>(clock.Now()));
+    ScatterAround(context, node, *target, factor, seed);
     LayoutEndNode(context, node);
   }
 }

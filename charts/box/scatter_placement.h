@@ -9,7 +9,6 @@
 
 #include "drawing/render_context.h"
 #include "model/hierarchy.h"
-#include "platform/clock.h"
 
 namespace ravelo {
 
@@ -24,10 +23,10 @@ void ScatterAround(RenderContext& context, int node, Point target, int factor, u
 std::vector<int> EndNodesBelow(const Diagram& diagram, const ChildLists& children, int box);
 
 // Places every end node below the box, in table order, by ScatterAround around target (canvas
-// pixels), the generator seeded from the clock for each node. Without a target the first of them
-// keeps its place, which becomes the target of the others. Each node is laid out in the chart
+// pixels), the generator seeded with seed (the time) for each node. Without a target the first of
+// them keeps its place, which becomes the target of the others. Each node is laid out in the chart
 // shown before it is placed and again after, so that the later ones keep clear of it.
 void ScatterBoxContents(RenderContext& context, const ChildLists& children, int box, std::optional<Point> target,
-                        int factor, const Clock& clock);
+                        int factor, uint32_t seed);
 
 }  // namespace ravelo

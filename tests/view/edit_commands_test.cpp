@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
+#include <span>
 
 #include "model/string_table.h"
 #include "platform/image_file.h"
@@ -31,13 +31,6 @@ Picture Filled(int width, int height) {
 
 class Commands : public EditTest {
  protected:
-  std::string PictureFile(const std::string& name, int width, int height) {
-    const std::string path = work / name;
-    const std::vector<uint8_t> bytes = EncodeImageFile(Filled(width, height), ImageFormat::Png);
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                 static_cast<std::streamsize>(bytes.size()));
-    return path;
-  }
   int Last() { return diagram->count() - 1; }
   void ShowChart(int chart) {
     diagram->header.CurrentChart = chart;
@@ -305,10 +298,18 @@ TEST_F(Commands, APictureOnTheClipboardBecomesAPicturedNode) {
   RightClick({600, 600}, kPasteHere);
   ASSERT_EQ(diagram->count(), 9);
   EXPECT_EQ(Title(8), "");
-  ASSERT_NE(diagram->table.pictures[8], nullptr);
-  EXPECT_EQ(diagram->table.pictures[8]->width, 200);
-  EXPECT_EQ(Object(8).ImageW[0], 35);
-  EXPECT_EQ(Object(8).ImageH[2], 26);
+  EXPECT_EQ(Object(8).Pos[BoxChart], (Point{600, 600}));
+  ASSERT_EQ(host.loadedPictures.size(), 1u);
+  EXPECT_EQ(host.loadedPictures[0].index, 8);
+  EXPECT_EQ(host.loadedPictures[0].type, "jpeg");
+  // The clipboard's picture went through a JPEG file of its own size in the work folder.
+  const std::string bytes = ReadFileBytes(host.loadedPictures[0].path);
+  const std::optional<Picture> written =
+      DecodeImageFile(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+  ASSERT_TRUE(written.has_value());
+  EXPECT_EQ(written->width, 640);
+  EXPECT_EQ(DetectImageFormat(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size())),
+            ImageFormat::Jpeg);
   EXPECT_EQ(host.snapshots, 1);
 }
 
@@ -547,37 +548,36 @@ TEST(TextRules, TheDialogAcceptsFiftyBytesAndRefusesFiftyOne) {
 
 TEST_F(Commands, APictureFromAFileAsksBeforeItReplaces) {
   SelectOnly({a});
-  host.pictureFile = PictureFile("photo.png", 60, 30);
+  host.pictureFile = work / "photo.png";
   host.recorded.answer = MessageAnswer::No;
   commands.Run(kPictureFromFile);
-  EXPECT_EQ(Object(a).Image, 0);
+  EXPECT_TRUE(host.loadedPictures.empty());
   EXPECT_EQ(host.recorded.shown.back().text, "現在セットされているイメージを変更しますか");
   host.recorded.answer = MessageAnswer::Yes;
+  const int changes = host.changes;
   commands.Run(kPictureFromFile);
-  EXPECT_NE(Object(a).Image, 0);
-  EXPECT_EQ(Object(a).ImageW[0], 35);
-  EXPECT_EQ(host.busyChanges, (std::vector<bool>{true, false})) << "the wait cursor while it loads";
+  ASSERT_EQ(host.loadedPictures.size(), 1u);
+  EXPECT_EQ(host.loadedPictures[0].index, a);
+  EXPECT_EQ(host.loadedPictures[0].type, "png");
   EXPECT_EQ(host.snapshots, 1);
+  EXPECT_EQ(host.changes, changes + 1);
   host.pictureFile = work / "notes.txt";
   commands.Run(kPictureFromFile);
   EXPECT_EQ(MessageTexts().back(), "イメージファイル以外は処理できません");
   EXPECT_EQ(MessageTexts()[MessageTexts().size() - 2], "このファイルタイプはセットできません");
   EXPECT_EQ(host.snapshots, 1);
-  host.pictureFile = work / "missing.png";
-  const int changes = host.changes;
-  commands.Run(kPictureFromFile);
-  EXPECT_EQ(Object(a).Image, 0) << "a file that does not load leaves no picture";
-  EXPECT_EQ(host.snapshots, 2);
-  EXPECT_EQ(host.changes, changes + 1);
 }
 
 TEST_F(Commands, APictureNodeIsMadeAtTheRightClickPoint) {
-  host.pictureFile = PictureFile("icon.png", 20, 20);
+  store.WriteInt("NodeDef", "DefImage", 5);
+  host.pictureFile = work / "icon.png";
   RightClick({650, 700}, kPictureNode);
   ASSERT_EQ(diagram->count(), 9);
   EXPECT_EQ(Title(8), "新規 ノード1");
-  EXPECT_NE(Object(8).Image, 0);
+  EXPECT_EQ(Object(8).DefImage, -1) << "its own picture, not the defaults'";
   EXPECT_EQ(Object(8).Pos[BoxChart], (Point{650, 700}));
+  ASSERT_EQ(host.loadedPictures.size(), 1u);
+  EXPECT_EQ(host.loadedPictures[0].index, 8);
   EXPECT_EQ(host.snapshots, 1);
   host.pictureFile.reset();
   RightClick({650, 800}, kPictureNode);

@@ -1,22 +1,16 @@
 // The editing commands on the fixture's Box chart, beside the view controller they work with: a
-// clipboard in memory, a clock that stands still and a work folder of the test's own.
+// clipboard in memory and a work folder of the test's own.
 #pragma once
 
 #include <string>
 #include <vector>
 
-#include "platform/clock.h"
 #include "tests/support/fake_clipboard.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/view/controller_fixture.h"
 #include "view/edit_commands.h"
 
 namespace ravelo::testing {
-
-class FixedClock final : public Clock {
- public:
-  int64_t Now() const override { return 1700000000; }
-};
 
 class EditTest : public ControllerTest {
  protected:
@@ -44,9 +38,8 @@ class EditTest : public ControllerTest {
   }
 
   FakeClipboard clipboard;
-  FixedClock clock;
   ScratchFolder work;
-  EditCommands commands{controller, *diagram, host, EditServices{objects, clipboard, clock, work.path(), 24}};
+  EditCommands commands{controller, *diagram, host, EditServices{objects, clipboard, work.path(), 24}};
 };
 
 }  // namespace ravelo::testing
