@@ -95,6 +95,13 @@ click() {
   [ "$shown" = shown ] || fail "$2 is not on the screen: $line"
   xdotool mousemove $((x + 12)) $((y + height / 2)) click 1
 }
+# centre LOG I: the screen point of the middle of object I's title rectangle, from the view's place
+# and the rectangle the script logged last ("log-view", "log-rect I").
+centre() {
+  awk -v i="$2" '$1 == "view" && !seen { vx = $2; vy = $3; seen = 1 }
+    $1 == "rect" && $2 == i { x = ($3 + $5) / 2; y = ($4 + $6) / 2 }
+    END { printf "%d %d\n", vx + x, vy + y }' "$work/$1"
+}
 titles() { "$cli" dump "$1" | grep -o '"Title":"[^"]*"' | tr '\n' ' '; }
 titles_are() { [ "$(titles "$1")" = "$2" ]; }
 # expect_titles FILE TITLES: the saved document comes to hold these titles.
@@ -372,9 +379,8 @@ print(' '.join('%d>%d' % (o['Serial'], o['ToSerial']) for o in d['objects'] if o
     run delete "$work/doc.rvl" &
     program=$!
     wait_for delete.log '^rect 1 '
-    read -r _ vx vy _ < <(grep -m1 '^view ' "$work/delete.log")
-    read -r _ _ l t r b < <(grep -m1 '^rect 1 ' "$work/delete.log")
-    xdotool mousemove $((vx + (l + r) / 2)) $((vy + (t + b) / 2)) click 1
+    read -r x y < <(centre delete.log 1)
+    xdotool mousemove "$x" "$y" click 1
     xdotool key Delete
     wait_for delete.log '^message question yes '
     xdotool key ctrl+s
@@ -396,11 +402,11 @@ print(' '.join('%d>%d' % (o['Serial'], o['ToSerial']) for o in d['objects'] if o
     program=$!
     wait_for paste.log '^rect 3 '
     read -r _ vx vy _ < <(grep -m1 '^view ' "$work/paste.log")
-    read -r _ _ l t r b < <(grep -m1 '^rect 3 ' "$work/paste.log")
+    read -r x y < <(centre paste.log 3)
     xdotool mousemove $((vx + 700)) $((vy + 500)) key ctrl+s
     patiently test -f "$work/doc(back).RVL" || fail "Ctrl+S saved nothing"
     "$cli" dump "$work/doc.rvl" >"$work/before.json"
-    xdotool mousemove $((vx + (l + r) / 2)) $((vy + (t + b) / 2)) click 1
+    xdotool mousemove "$x" "$y" click 1
     xdotool key ctrl+c ctrl+v ctrl+s
     counted() { [ "$("$cli" info "$work/doc.rvl")" = "$1" ]; }
     patiently counted "Arc 1(0) P-Node 1(0) E-Node 4(2) Object 6" ||
@@ -435,15 +441,11 @@ assert copy["Pos"][0] == {"X": original["Pos"][0]["X"] + 10, "Y": original["Pos"
     run menu "$work/doc.rvl" &
     program=$!
     wait_for menu.log '^rect 2 '
-    read -r _ vx vy _ < <(grep -m1 '^view ' "$work/menu.log")
-    # centre I: the screen point of the middle of object I's title.
-    centre() { awk -v i="$1" -v vx="$vx" -v vy="$vy" '$1 == "rect" && $2 == i {
-      printf "%d %d\n", vx + ($3 + $5) / 2, vy + ($4 + $6) / 2 }' "$work/menu.log"; }
-    read -r x y < <(centre 2)
+    read -r x y < <(centre menu.log 2)
     xdotool mousemove "$x" "$y" click 3 sleep 0.5 key t
     touch "$work/typed"
     wait_for menu.log '^title '
-    read -r x y < <(centre 1)
+    read -r x y < <(centre menu.log 1)
     xdotool mousemove "$x" "$y" click 3 sleep 0.5 key d
     wait_for menu.log '^message question yes '
     xdotool key ctrl+s
@@ -466,10 +468,6 @@ assert copy["Pos"][0] == {"X": original["Pos"][0]["X"] + 10, "Y": original["Pos"
     run edit "$work/doc.rvl" &
     program=$!
     wait_for edit.log '^rect 2 '
-    read -r _ vx vy _ < <(grep -m1 '^view ' "$work/edit.log")
-    # centre I: the screen point of the middle of object I's title rectangle.
-    centre() { awk -v i="$1" -v vx="$vx" -v vy="$vy" '$1 == "rect" && $2 == i {
-      printf "%d %d\n", vx + ($3 + $5) / 2, vy + ($4 + $6) / 2 }' "$work/edit.log"; }
     # field SERIAL FIELD: a field of the node with that serial in the saved document.
     field() {
       "$cli" dump "$work/doc.rvl" | python3 -c "import json, sys
@@ -477,7 +475,7 @@ d = json.load(sys.stdin)
 print(repr([o for o in d['objects'] if o['Kind'] == 2 and o['Serial'] == $1][0]['$2']))"
     }
     field_is() { [ "$(field "$1" "$2")" = "$3" ]; }
-    read -r ax ay < <(centre 1)
+    read -r ax ay < <(centre edit.log 1)
     xdotool mousemove "$ax" "$ay" click --repeat 2 --delay 80 1
     touch "$work/opened"
     wait_for edit.log '^window edit-box .* shown$'
@@ -489,7 +487,7 @@ print(repr([o for o in d['objects'] if o['Kind'] == 2 and o['Serial'] == $1][0][
     patiently field_is 2 Title "'Renamed\\r\\nNode'" || fail "the edited title is $(field 2 Title)"
     touch "$work/stored"
     wait_for edit.log '^selection '
-    read -r bx by < <(centre 2)
+    read -r bx by < <(centre edit.log 2)
     xdotool mousemove "$bx" "$by" click 1
     xdotool key Right Right Down ctrl+Left
     touch "$work/moved"
