@@ -295,7 +295,7 @@ bool MainFrame::Build() {
   objects_.emplace(ObjectServices{context_.store, context_.messages, context_.random,
                                   [](Diagram& d, int index, int chart) { ResetShapeParams(d, index, true, chart); },
                                   builtIn, {}});
-  const EditServices edits{*objects_, clipboard_, context_.workRoot, wxDisplayDepth()};
+  const EditServices edits{*objects_, clipboard_, context_.workRoot};
   view_ = new ChartView(dockArea, context_.diagram, context_.random, context_.held, context_.messages, edits,
                         std::move(link));
   if (!view_->Ready()) {

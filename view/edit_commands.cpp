@@ -277,13 +277,14 @@ bool EditCommands::Run(int command) {
     case kExchangeWithOtherEnd:
       ArcEndCommand(command);
       break;
-    case kExchangeArcEnds:
-      if (SelectionFacts(diagram_).selected > SelectionFacts(diagram_).selectedNodes) {
-        host_.TakeSnapshot();
-        ExchangeSelectedArcEnds(diagram_, Chart());
-        AfterEdit();
-      }
+    case kExchangeArcEnds: {
+      const MenuFacts facts = SelectionFacts(diagram_);
+      if (facts.selected == facts.selectedNodes) break;  // no link arc among them
+      host_.TakeSnapshot();
+      ExchangeSelectedArcEnds(diagram_, Chart());
+      AfterEdit();
       break;
+    }
     case kHideHeadline:
       diagram_.header.Headline[Chart()].Show = 0;
       View().headlineSelected = false;
@@ -353,11 +354,6 @@ bool EditCommands::NewNode(const std::string& titleCp932, Point canvas, const Pi
   AfterEdit();
   AfterSelection();
   return true;
-}
-
-PictureServices EditCommands::Pictures() {
-  return PictureServices{host_.messages(), services_.objects.settings, [this] { host_.TakeSnapshot(); },
-                         services_.displayBits, {}};
 }
 
 void EditCommands::NewParent() {
@@ -581,7 +577,8 @@ bool EditCommands::OnFileDrop(Point client, const std::vector<std::string>& path
 void EditCommands::BuiltInPicture() {
   const int number = host_.ChooseBuiltInPicture();
   if (number == 0) return;
-  const PictureServices pictures = Pictures();
+  // Each picture takes an undo snapshot of its own.
+  const PictureServices pictures{host_.messages(), services_.objects.settings, [this] { host_.TakeSnapshot(); }};
   bool changed = false;
   for (int i = 0; i < diagram_.count(); ++i)
     if (diagram_.state(i).Selected != 0 && SetObjectBuiltInPicture(diagram_, i, number, pictures)) changed = true;

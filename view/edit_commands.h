@@ -23,8 +23,7 @@ namespace ravelo {
 struct EditServices {
   const ObjectServices& objects;  // builds new nodes
   Clipboard& clipboard;
-  std::string workFolder;      // where a pasted picture is written on its way into a node
-  int displayBits = 24;        // the screen's colour depth, for pictures with a transparent colour
+  std::string workFolder;  // where a pasted picture is written on its way into a node
 };
 
 class EditCommands {
@@ -76,7 +75,6 @@ class EditCommands {
   };
   // A new node at a canvas point, with a picture file when one is given.
   bool NewNode(const std::string& titleCp932, Point canvas, const PictureFile& picture = {});
-  PictureServices Pictures();
   void NewParent();
   void Delete();
   void DeletePictures();

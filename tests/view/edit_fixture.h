@@ -39,7 +39,7 @@ class EditTest : public ControllerTest {
 
   FakeClipboard clipboard;
   ScratchFolder work;
-  EditCommands commands{controller, *diagram, host, EditServices{objects, clipboard, work.path(), 24}};
+  EditCommands commands{controller, *diagram, host, EditServices{objects, clipboard, work.path()}};
 };
 
 }  // namespace ravelo::testing
