@@ -58,7 +58,7 @@ wxChoice* DictionaryChoice(wxWindow* parent, const DictionaryFolder& folder, con
 
 // The text of an edit as cp932; nothing after telling which characters cp932 cannot hold.
 std::optional<std::string> Cp932Of(const wxTextCtrl& edit, Messages& messages) {
-  return Cp932OrTell(Utf8Of(edit.GetValue()), messages);
+  return TypedCp932(messages, Utf8Of(edit.GetValue()));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <wx/ribbon/panel.h>
 #include <wx/sizer.h>
 #include <wx/statusbr.h>
+#include <wx/textentry.h>
 
 #include <array>
 
@@ -28,6 +29,7 @@
 #include "app/search_pane_window.h"
 #include "app/image_save_command.h"
 #include "app/popup_menu.h"
+#include "app/person_icon_tab.h"
 #include "app/print_command.h"
 #include "app/test_script.h"
 #include "app/window_icons.h"
@@ -36,6 +38,7 @@
 #include "charts/chart_modules.h"
 #include "model/string_table.h"
 #include "platform/wx/gauge_progress.h"
+#include "view/selection.h"
 #include "view/zoom.h"
 
 namespace ravelo {
@@ -244,6 +247,7 @@ MainFrame::MainFrame(EditorContext& context)
 }
 
 MainFrame::~MainFrame() {
+  if (context_.testScript != nullptr) context_.testScript->ForgetFrame();
   WriteBackSystemSettings(context_.store, context_.held);
   RemoveLeftoverUndoFiles(context_.workRoot);
   aui_.UnInit();
@@ -260,6 +264,7 @@ bool MainFrame::Build() {
           [this](int paneType) {
             propertiesPaneType_ = paneType;
             RefreshCounts();
+            properties_->ShowType(paneType);
           },
       .takeSnapshot = [this] { session_->TakeSnapshot(); },
       .documentChanged =
@@ -268,6 +273,7 @@ bool MainFrame::Build() {
             RefreshCounts();
             RefreshUndoButtons();
             RefreshViewButtons();
+            properties_->Reload();
           },
       .zoomMenu = [this](Point client) { ShowZoomMenu(client); },
       .frameCommand =
@@ -354,6 +360,7 @@ bool MainFrame::BuildPanes() {
                        AfterEdit();
                      },
                      [this]() -> ChartView& { return *view_; }});
+    if (pane.id == kPropertiesPaneId) properties_ = AddPropertiesPane(*window, context_, PropertiesServices(*window));
     wxAuiPaneInfo info;
     info.Name(U(pane.name)).Caption(U(pane.title)).BestSize(280, 240).MinSize(160, 120).CloseButton(true);
     if (pane.id == kSearchPaneId) {
@@ -362,10 +369,32 @@ bool MainFrame::BuildPanes() {
       info.dock_proportion = 200000;  // twice the share AUI gives the properties pane by default
     } else {
       info.Right().Position(0);
+      info.dock_proportion = 200000;  // as much as the search pane: the grid and its description area
     }
     aui_.AddPane(window, info);
   }
   return true;
+}
+
+PropertiesPaneServices MainFrame::PropertiesServices(wxWindow& pane) {
+  return {
+      .takeSnapshot = [this] { session_->TakeSnapshot(); },
+      .documentChanged =
+          [this] {
+            session_->MarkModified();
+            AfterEdit();
+          },
+      .markModified = [this] { session_->MarkModified(); },
+      .resetFlowPositions = [this] { ResetFlowPositions(); },
+      .view = [this]() -> ChartView& { return *view_; },
+      .showPane =
+          [this, &pane](const std::string& title) {
+            wxAuiPaneInfo& info = aui_.GetPane(&pane);
+            if (!info.IsOk() || (info.IsShown() && info.caption == U(title))) return;
+            info.Caption(U(title)).Show();
+            aui_.Update();
+          },
+  };
 }
 
 void MainFrame::BuildRibbon() {
@@ -408,6 +437,8 @@ void MainFrame::BuildRibbon() {
   window->AddDropdownButton(ID_PANE_BTN, U("パネル"), ArtIcon(wxART_LIST_VIEW));
   window->AddDropdownButton(ID_STYLE, U("スタイル"), ArtIcon(wxART_TIP));
   window->AddButton(ID_VIEW_FULLSCREEN, U("全画面 表示"), ArtIcon(wxART_FULL_SCREEN));
+
+  personIcons_ = std::make_unique<PersonIconTab>(*ribbon_, context_, *this);
 
   ApplyWindowStyle(Read(context_.store, settings::kApplicationLook));
   ribbon_->Realize();
@@ -523,12 +554,14 @@ void MainFrame::AfterDocumentReplaced() {
   RefreshUndoButtons();
   RefreshViewButtons();
   SetTitle(U(session_->WindowTitle()));
+  properties_->ShowType(ChartPaneType(ShownChart(d.header)));
 }
 
 void MainFrame::AfterEdit() {
   view_->Refresh();
   RefreshCounts();
   RefreshUndoButtons();
+  properties_->Reload();
 }
 
 PictureServices MainFrame::PictureServicesOf() {
@@ -561,6 +594,11 @@ bool MainFrame::ViewCommand(int id) {
   } else if (id == ID_AUTO_MENT) {
     context_.held.AutoMent = context_.held.AutoMent == 1 ? 0 : 1;
   } else if (id == kSelectAll) {
+    // Ctrl+A in a text box (a field of a pane) selects its text, as the frame's keys come first.
+    if (auto* text = dynamic_cast<wxTextEntry*>(wxWindow::FindFocus())) {
+      text->SelectAll();
+      return true;
+    }
     view.SelectByKindCommand(SelectKind::All);
   } else if (!view.ZoomCommand(id) && !view.GridCommand(id)) {
     return false;
@@ -714,7 +752,7 @@ void MainFrame::OnCommand(wxCommandEvent& event) {
       SwitchTo(PreviousChart(ShownChart(context_.diagram.header)));
       break;
     case ID_FIRST_POS_FLOW:
-      view_->commands().Run(edit_command::kResetChart);
+      ResetFlowPositions();
       break;
     case kToggleGuideTexts: {
       const std::string text = ToggleGuideTexts(context_.held);
@@ -784,12 +822,17 @@ void MainFrame::SwitchTo(int chart) {
   view_->ShowChart(scroll);
   EnterShownChart();
   RefreshChartButtons();
+  properties_->ShowType(PaneTypeOf(context_.diagram, view_->viewState(), false));
 }
 
 void MainFrame::EnterShownChart() {
   ChartEntryOutcome outcome;
   view_->LayOut([&](RenderContext& c) { outcome = EnterChart(c, LayoutSeed()); });
   AfterChartLayout(outcome.viewResized);
+}
+
+void MainFrame::ResetFlowPositions() {
+  if (ShownChart(context_.diagram.header) == FlowChart) view_->commands().Run(edit_command::kResetChart);
 }
 
 void MainFrame::AfterChartLayout(bool viewResized) {

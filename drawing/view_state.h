@@ -24,6 +24,10 @@ struct ViewState {
   // The last press on an object hit its picture: Delete then removes the selection's pictures.
   bool pictureChosen = false;
 
+  // The cut of the person icon being inserted (2000, 2100 or 2200), 0 otherwise: while it is set, a
+  // picture set into an object is shown at that cut's size.
+  int pendingIconKind = 0;
+
   // Left by every paint of a shown headline: its text rectangle and the rectangle with margins.
   Rect headlineTextRect{};
   Rect headlineRect{};

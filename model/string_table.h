@@ -81,6 +81,9 @@ enum MessageId : int {
   kMsgCharactersReplaced = 30332,
   kMsgParentCycle = 30333,
   kMsgWorkbookWriteFailed = 30334,
+  // The properties pane.
+  kMsgPropertyGridFailed = 30700,
+  kMsgArcMemoNeedsTitle = 30701,
   kMsgSettingsKeptAside = 30900,
 };
 
@@ -91,8 +94,8 @@ std::string_view ResourceText(int id);
 MessageAnswer ShowResourceMessage(Messages& messages, std::string_view prefix, int id, MessageIcon icon,
                                   MessageButtons buttons = MessageButtons::Ok);
 
-// Text the user typed (UTF-8) as cp932; nothing, after telling which characters cp932 cannot hold
-// (message 30627 with those characters before it).
-std::optional<std::string> Cp932OrTell(std::string_view utf8, Messages& messages);
+// Text the user typed (UTF-8) as cp932; nothing, after showing message 30627 under the characters
+// that cp932 cannot hold.
+std::optional<std::string> TypedCp932(Messages& messages, std::string_view utf8);
 
 }  // namespace ravelo

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -57,6 +58,10 @@ struct LoadedPicture {
 LoadedPicture LoadPictureFile(const std::string& path, std::string_view type, Messages& messages,
                               int displayBits = 24);
 
+// The same for the bytes of a picture file; nothing stands for a file that could not be read.
+LoadedPicture LoadPictureBytes(const std::optional<std::vector<uint8_t>>& bytes, std::string_view type,
+                               Messages& messages, int displayBits = 24);
+
 // Scales the picture to width x height and writes it as a file of the format ("jpeg", "bmp",
 // "gif", "png", "tiff", any case) with the JPEG quality. False, after telling the user, when the
 // format is unknown or the pixels cannot be prepared; false without message when the file cannot
@@ -68,6 +73,10 @@ bool SaveBitmapAsFile(const Picture& picture, int width, int height, const std::
 // other pixel opaque.
 bool SaveBitmapWithKeyColour(const Picture& picture, int width, int height, const std::string& path,
                              std::string_view format, Colour key, Messages& messages);
+
+// The bytes SaveBitmapWithKeyColour writes, kept in memory; empty after the same failures.
+std::vector<uint8_t> EncodeBitmapWithKeyColour(const Picture& picture, int width, int height,
+                                               std::string_view format, Colour key, Messages& messages);
 
 struct PictureServices {
   Messages& messages;
@@ -83,6 +92,11 @@ struct PictureServices {
 // is then left without one).
 bool SetObjectPictureFromFile(Diagram& diagram, int index, const std::string& path, std::string_view type,
                               const PictureServices& services);
+
+// The same for the bytes of a picture file of the type (a person icon made in memory); nothing
+// stands for a file that could not be read.
+bool SetObjectPictureFromBytes(Diagram& diagram, int index, const std::optional<std::vector<uint8_t>>& bytes,
+                               std::string_view type, const PictureServices& services);
 
 // Sets built-in picture number (1..17) into the object, with white as its transparent colour and the
 // displayed size of the ImageW default of the object's kind. Takes its own undo snapshot.

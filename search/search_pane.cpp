@@ -70,7 +70,7 @@ void SearchPane::SetReplacementText(std::string_view utf8) {
 bool SearchPane::TakePhrases(bool forDictionary) {
   if (forDictionary) return true;
   const auto convert = [this](const std::string& utf8, std::string& cp932) {
-    std::optional<std::string> converted = Cp932OrTell(utf8, messages_);
+    std::optional<std::string> converted = TypedCp932(messages_, utf8);
     if (converted) cp932 = std::move(*converted);
     return converted.has_value();
   };

@@ -7,7 +7,6 @@
 #include "charts/flow/fit_view.h"
 #include "charts/flow/flow_chart.h"
 #include "charts/star/star_commands.h"
-#include "drawing/node_layout.h"
 #include "geometry/geometry.h"
 #include "model/cp932.h"
 #include "model/document_file.h"
@@ -19,7 +18,6 @@
 #include "view/chart_area.h"
 #include "view/file_drop.h"
 #include "view/hit_test.h"
-#include "view/move_edits.h"
 #include "view/node_edits.h"
 #include "view/selection.h"
 #include "view/text_rules.h"
@@ -103,28 +101,20 @@ void EditCommands::LayOut(const std::function<void(RenderContext&)>& layout) {
   host_.Measure([&](Surface& surface) { controller_.LayOut(surface, layout); });
 }
 
-// Lays the nodes out at their positions and pushes back inside the view area those whose body
-// leaves it: in the chart shown, or in each chart that places nodes by their positions (the chart
-// shown last, so that the layouts left behind are its own).
-void EditCommands::KeepInView(const std::vector<int>& nodes, bool everyChart) {
+// Pushes pasted copies whose body leaves a chart's view area back inside it, in each chart that
+// places nodes by their positions (the chart shown last, so that the layouts left behind are its
+// own).
+void EditCommands::KeepCopiesInView(const std::vector<int>& nodes) {
   std::vector<int> charts;
-  if (everyChart) {
-    for (int chart : {BoxChart, StarChart, FlowChart})
-      if (chart != Chart()) charts.push_back(chart);
-  }
+  for (int chart : {BoxChart, StarChart, FlowChart})
+    if (chart != Chart()) charts.push_back(chart);
   if (Chart() != ActionChart) charts.push_back(Chart());
   LayOut([&](RenderContext& context) {
     for (int chart : charts) {
       context.chart = chart;
       context.zoom = diagram_.header.Zoom[chart];
-      for (int node : nodes) {
-        if (chart == BoxChart && IsBoxOfBoxChart(diagram_, node)) continue;
-        LayoutEndNode(context, node);
-        const Point shift = ShiftIntoView(diagram_.header, chart, diagram_.state(node).BodyRect);
-        Point& position = diagram_.object(node).Pos[chart];
-        position.X += DocumentStep(shift.X, context.zoom);
-        position.Y += DocumentStep(shift.Y, context.zoom);
-      }
+      for (int node : nodes)
+        if (chart != BoxChart || !IsBoxOfBoxChart(diagram_, node)) KeepNodeInView(context, node);
     }
   });
 }
@@ -345,12 +335,12 @@ bool EditCommands::Run(int command) {
 }
 
 bool EditCommands::NewNode(const std::string& titleCp932, Point canvas, const PictureFile& picture) {
-  host_.TakeSnapshot();
+  if (diagram_.count() < kMaxObjects) host_.TakeSnapshot();  // a full table only says so
   ClearSelection(diagram_, View());
   if (!CreateNodeAt(diagram_, canvas, titleCp932, services_.objects, !picture.path.empty())) return false;
   const int node = diagram_.count() - 1;
   if (!picture.path.empty()) host_.LoadPicture(node, picture.path, picture.type);
-  KeepInView({node}, false);
+  LayOut([node](RenderContext& context) { KeepNewNodeInView(context, node); });
   AfterEdit();
   AfterSelection();
   return true;
@@ -414,7 +404,7 @@ void EditCommands::Paste(bool here) {
     const std::vector<int> pasted =
         PasteCopies(diagram_, copies_, here ? std::optional(DocumentPoint(at)) : std::nullopt, host_.messages());
     ComputeLevels(diagram_);
-    KeepInView(pasted, true);
+    KeepCopiesInView(pasted);
     View().memoSelected = false;
     View().selectedArcEnd = -1;
     AfterEdit();

@@ -66,7 +66,7 @@ class EditCommands {
   void AfterEdit();
   void AfterSelection();
   void LayOut(const std::function<void(RenderContext&)>& layout);
-  void KeepInView(const std::vector<int>& nodes, bool everyChart);
+  void KeepCopiesInView(const std::vector<int>& nodes);
   bool SelectionCommand(int command);
 
   struct PictureFile {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <unordered_set>
 #include <vector>
 
+#include "drawing/node_layout.h"
 #include "drawing/render_context.h"
 #include "geometry/geometry.h"
 #include "model/cp932.h"
@@ -82,6 +82,26 @@ bool CreateNodeAt(Diagram& diagram, Point canvas, std::string_view titleCp932, c
   if (!CreateObject(diagram, request, services)) return false;
   ComputeLevels(diagram);
   return true;
+}
+
+Point KeepNodeInView(RenderContext& context, int node) {
+  LayoutEndNode(context, node);
+  const Point shift = ShiftIntoView(context.diagram.header, context.chart, context.diagram.state(node).BodyRect);
+  const Point move{DocumentStep(shift.X, context.zoom), DocumentStep(shift.Y, context.zoom)};
+  Point& position = context.diagram.object(node).Pos[context.chart];
+  position.X += move.X;
+  position.Y += move.Y;
+  return move;
+}
+
+void KeepNewNodeInView(RenderContext& context, int node) {
+  const Point move = KeepNodeInView(context, node);
+  for (const int chart : {BoxChart, StarChart, FlowChart}) {
+    if (chart == context.chart) continue;
+    Point& position = context.diagram.object(node).Pos[chart];
+    position.X += move.X;
+    position.Y += move.Y;
+  }
 }
 
 Point NewParentPosition(const Diagram& diagram, int main, int chart) {

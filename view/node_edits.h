@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "drawing/render_context.h"
 #include "model/diagram.h"
 #include "model/object_defaults.h"
 
@@ -28,6 +29,13 @@ std::string FreeTitle(const Diagram& diagram, std::string_view prefixCp932);
 // message, when the table is full.
 bool CreateNodeAt(Diagram& diagram, Point canvas, std::string_view titleCp932, const ObjectServices& services,
                   bool ownPicture);
+
+// Lays a node out in the context's chart and, when its body leaves that chart's view area, moves
+// its position there back inside; returns the move (document units).
+Point KeepNodeInView(RenderContext& context, int node);
+// The same for a node just made, which stands at one point in the Box, Star and Flow charts: the
+// move found in the chart shown is made in all three.
+void KeepNewNodeInView(RenderContext& context, int node);
 
 // Where a new parent of the main selection M stands in the Star or Flow chart: halfway between M
 // and its first parent node in table order, or between M and the point 100 left of and 50 above M

@@ -38,7 +38,7 @@ std::string TextCounter(std::string_view utf8, int limitBytes) {
 }
 
 std::optional<std::string> AcceptedText(std::string_view utf8, int limitBytes, Messages& messages) {
-  std::optional<std::string> text = Cp932OrTell(WithDocumentBreaks(utf8), messages);
+  std::optional<std::string> text = TypedCp932(messages, WithDocumentBreaks(utf8));
   if (!text) return std::nullopt;
   if (text->size() > static_cast<std::size_t>(limitBytes)) {
     ShowResourceMessage(messages, "", kMsgTextTooLong, MessageIcon::Stop);
