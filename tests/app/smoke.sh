@@ -546,6 +546,8 @@ sys.exit(d["header"]["CurrentChart"] != 1 or any(o["Pos"][1] == {"X": -1, "Y": -
   action-recentre)
     # A double-click on a node of a document shown in the Action chart makes that node the centre:
     # after the animation it stands in the middle of the rings, and Ctrl+S saves it as the centre.
+    # The document's Action chart shows no headline, which would take the double-click of a node
+    # laid out under it.
     "$make_document" "$work/doc.rvl"
     # Shown in the Action chart once, its view as large as the window so every node can be reached,
     # laid out around its centre with F5 and saved.
