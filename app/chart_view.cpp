@@ -12,8 +12,9 @@
 #include "app/chart_drawings.h"
 #include "app/dialogs.h"
 #include "app/popup_menu.h"
-#include "app/text_dialog.h"
+#include "app/text_edit_dialog.h"
 #include "app/wx_text.h"
+#include "model/cp932.h"
 
 namespace ravelo {
 
@@ -222,7 +223,10 @@ void ChartView::Measure(const std::function<void(Surface&)>& use) {
 int ChartView::ShowContextMenu(const ContextMenu& menu, Point client) { return ShowPopupMenu(*this, menu, client); }
 
 std::optional<std::string> ChartView::EditText(std::string_view textCp932, int limitBytes) {
-  return EditTextDialog(this, textCp932, limitBytes, messages_);
+  const std::optional<std::string> saved =
+      TextEditDialog::Edit(this, Cp932ToUtf8(textCp932), static_cast<std::size_t>(limitBytes), messages_);
+  if (!saved) return std::nullopt;
+  return Utf8ToCp932(*saved).text;  // the dialog took only what cp932 holds
 }
 
 int ChartView::ChooseBuiltInPicture() { return ravelo::ChooseBuiltInPicture(this); }
