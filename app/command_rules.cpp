@@ -3,6 +3,7 @@
 #include "app/commands.h"
 #include "view/arrange_commands.h"
 #include "view/chart_area.h"
+#include "view/context_menu.h"
 #include "view/zoom.h"
 
 namespace ravelo {
@@ -45,14 +46,12 @@ std::optional<CommandState> CommandStateOf(int id, const FrameFacts& facts) {
       return Enabled(chart == StarChart && hasObjects);
     case ID_FIRST_POS_FLOW:
       return Enabled(chart == FlowChart && hasObjects);
-    case kResetPositions:
-      return Enabled((chart == StarChart || chart == FlowChart) && hasObjects);
     case ID_REPLACE:
     case ID_GAMEN_SIZE_ACT:
       return Enabled(chart == ActionChart && hasObjects);
-    case kRingNeighbours:
-    case kRingSelected:
-    case kRingDescendants:
+    case edit_command::kRingNeighbours:
+    case edit_command::kRingSelected:
+    case edit_command::kRingDescendants:
       return Enabled(chart == StarChart && MainIsNode(d));
     case ID_TO_LEFT:
     case ID_TO_RIGHT:

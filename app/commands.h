@@ -48,21 +48,19 @@ enum : int {
   ID_FIRST_POS_FLOW = 446,
   ID_STYLE = 480,
   kToggleHoverAnimation = 481,  // F10
+  kToggleGuideTexts = 7477,     // F2, the view's own: shared with no ribbon command
   ID_AUTO_MENT = 416,
   kSelectAll = 32773,  // Ctrl+A
   kNextChart = 521,             // Ctrl+Tab
   kPreviousChart = 522,         // Ctrl+Shift+Tab
 
-  // Each chart's drop-down: its properties, its reset, the Star chart's ring placement.
+  // Each chart's drop-down: its properties, its reset and (the view's commands) the Star chart's
+  // ring placement.
   ID_PROPERTY_BOX = 401,  // .. ID_PROPERTY_FLOW, in ChartKind order
   ID_PROPERTY_STAR = 402,
   ID_PROPERTY_ACT = 403,
   ID_PROPERTY_FLOW = 404,
-  kResetPositions = 400,  // the reset of the chart shown (context menus)
   ID_FIRST_POS_STAR = 445,
-  kRingNeighbours = 449,
-  kRingSelected = 451,
-  kRingDescendants = 453,
 
   // The panel 整列.
   ID_TO_LEFT = 469,

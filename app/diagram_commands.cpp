@@ -2,8 +2,6 @@
 
 #include "app/chart_view.h"
 #include "app/commands.h"
-#include "charts/flow/flow_chart.h"
-#include "charts/star/star_commands.h"
 #include "view/arrange_commands.h"
 
 namespace ravelo {
@@ -13,35 +11,22 @@ using namespace command;
 namespace {
 
 constexpr int kCommands[] = {
-    kResetPositions, ID_FIRST_POS_STAR, ID_FIRST_POS_FLOW, kRingNeighbours, kRingSelected, kRingDescendants,
-    ID_TO_LEFT,      ID_TO_RIGHT,       ID_TO_TOP,         ID_TO_BOTTOM,    ID_TO_V_CEN,   ID_TO_H_CEN,
-    ID_TO_V_KIN,     ID_TO_H_KIN,       ID_GROUP_RND_COL,  ID_RAND_VIEW,    ID_RAND_NODE,  ID_RAND_SEL_NODE,
-    ID_RND_COL_BKNON_TOO, ID_SHOW_IMAGE,
+    ID_TO_LEFT,       ID_TO_RIGHT,  ID_TO_TOP,    ID_TO_BOTTOM, ID_TO_V_CEN,      ID_TO_H_CEN,          ID_TO_V_KIN,
+    ID_TO_H_KIN,      ID_GROUP_RND_COL, ID_RAND_VIEW, ID_RAND_NODE, ID_RAND_SEL_NODE, ID_RND_COL_BKNON_TOO, ID_SHOW_IMAGE,
 };
 
 }  // namespace
 
 DiagramCommands::DiagramCommands(wxFrame& frame, EditorContext& context, DocumentSession& session,
-                                 ChartView& view, FrameHooks hooks)
-    : context_(context), session_(session), view_(view), hooks_(std::move(hooks)) {
+                                 ChartView& view, std::function<void()> afterEdit)
+    : context_(context), session_(session), view_(view), afterEdit_(std::move(afterEdit)) {
   for (int id : kCommands) frame.Bind(wxEVT_MENU, &DiagramCommands::OnCommand, this, id);
 }
 
 void DiagramCommands::OnCommand(wxCommandEvent& event) {
   Diagram& diagram = context_.diagram;
   const int id = event.GetId();
-  const auto snapshot = [this] { session_.TakeSnapshot(); };
   switch (id) {
-    case kResetPositions:
-    case ID_FIRST_POS_STAR:
-    case ID_FIRST_POS_FLOW:
-      ResetPositions();
-      break;
-    case kRingNeighbours:
-    case kRingSelected:
-    case kRingDescendants:
-      if (PlaceOnRing(diagram, static_cast<RingNodes>(id), snapshot)) hooks_.afterEdit();
-      break;
     case ID_GROUP_RND_COL:
       RandomColoursFor(lastTarget_);
       break;
@@ -60,35 +45,13 @@ void DiagramCommands::OnCommand(wxCommandEvent& event) {
     case ID_SHOW_IMAGE: {
       int32_t& shown = diagram.header.ShowImages[ShownChart(diagram.header)];
       shown = shown != 0 ? 0 : 1;
-      hooks_.afterEdit();
+      afterEdit_();
       break;
     }
     default:
       Arrange(id);
       break;
   }
-}
-
-void DiagramCommands::ResetPositions() {
-  const Diagram& diagram = context_.diagram;
-  const int chart = ShownChart(diagram.header);
-  if (diagram.count() == 0 || (chart != StarChart && chart != FlowChart)) return;
-  const auto seed = static_cast<uint32_t>(context_.clock.Now());
-  const auto snapshot = [this] { session_.TakeSnapshot(); };
-  bool laidOut = false;
-  bool viewResized = false;
-  view_.LayOut([&](RenderContext& c) {
-    if (chart == StarChart) {
-      laidOut = ResetStarChart(c, context_.messages, snapshot, seed);
-    } else {
-      const FlowLayoutOutcome outcome = FlowResetCommand(c, context_.messages, snapshot, seed);
-      laidOut = outcome.laidOut;
-      viewResized = outcome.viewResized;
-    }
-  });
-  if (!laidOut) return;
-  hooks_.afterLayout(viewResized);
-  hooks_.afterEdit();
 }
 
 void DiagramCommands::Arrange(int id) {
@@ -122,7 +85,7 @@ void DiagramCommands::Arrange(int id) {
       return;
   }
   if (changed) {
-    hooks_.afterEdit();
+    afterEdit_();
   } else {
     view_.Refresh(false);
   }
@@ -132,7 +95,7 @@ void DiagramCommands::RandomColoursFor(RandomColourTarget target) {
   lastTarget_ = target;
   const bool includeNoFill = Read(context_.store, settings::kRndColBknon) == 1;
   if (RandomColours(context_.diagram, target, includeNoFill, context_.random, [this] { session_.TakeSnapshot(); }))
-    hooks_.afterEdit();
+    afterEdit_();
 }
 
 }  // namespace ravelo

@@ -1,7 +1,7 @@
-// The frame's commands that change the diagram shown: the reset of the chart's positions and the
-// Star chart's ring placement, aligning and spacing the selection (整列), random colours (背景ランダム)
-// and showing pictures (イメージ). Each takes its undo snapshot where it changes the document; the
-// frame then redraws, marks the document modified and refreshes the status bar.
+// The frame's commands that change the diagram shown: aligning and spacing the selection (整列),
+// random colours (背景ランダム) and showing pictures (イメージ). Each takes its undo snapshot where it
+// changes the document; the frame then redraws, marks the document modified and refreshes the status
+// bar.
 #pragma once
 
 #include <wx/frame.h>
@@ -18,19 +18,13 @@ class ChartView;
 
 class DiagramCommands {
  public:
-  struct FrameHooks {
-    std::function<void()> afterEdit;                // modified, redraw, counts, undo buttons
-    std::function<void(bool viewResized)> afterLayout;  // a layout ran: the view shown again when it grew
-  };
-
-  // Binds the commands on the frame.
+  // Binds the commands on the frame; afterEdit marks the document modified, redraws and refreshes
+  // the counts.
   DiagramCommands(wxFrame& frame, EditorContext& context, DocumentSession& session, ChartView& view,
-                  FrameHooks hooks);
+                  std::function<void()> afterEdit);
 
  private:
   void OnCommand(wxCommandEvent& event);
-  // The reset of the chart shown (Star and Flow charts), after its question.
-  void ResetPositions();
   // An arranging command by its value; the selection it deselected shows at once.
   void Arrange(int id);
   void RandomColoursFor(RandomColourTarget target);
@@ -38,7 +32,7 @@ class DiagramCommands {
   EditorContext& context_;
   DocumentSession& session_;
   ChartView& view_;
-  FrameHooks hooks_;
+  std::function<void()> afterEdit_;
   RandomColourTarget lastTarget_ = RandomColourTarget::AllNodes;
 };
 

@@ -26,6 +26,7 @@
 #include "app/search_pane_window.h"
 #include "app/image_save_command.h"
 #include "app/manual_location.h"
+#include "app/popup_menu.h"
 #include "app/person_icon_tab.h"
 #include "app/print_command.h"
 #include "app/ribbon.h"
@@ -141,6 +142,13 @@ bool MainFrame::Build() {
             properties_->Reload();
           },
       .zoomMenu = [this](Point client) { ShowZoomMenu(client); },
+      .frameCommand =
+          [this](int command) {
+            wxCommandEvent event(wxEVT_MENU, command);
+            event.SetEventObject(this);
+            ProcessWindowEvent(event);
+          },
+      .choosePicture = [this] { return fileDialogs_->ChoosePictureToOpen(); },
       .openDocument =
           [this](const std::string& path) {
             if (session_->OpenPathCommand(path, view_->ScrollPosition()) != CommandOutcome::Cancelled)
@@ -148,13 +156,19 @@ bool MainFrame::Build() {
           },
       .loadPicture =
           [this](int index, const std::string& path, std::string_view type) {
+            const wxBusyCursor wait;
             SetObjectPictureFromFile(context_.diagram, index, path, type, PictureServicesOf());
           },
   };
+  // A new object whose defaults name a built-in picture gets it, with an undo step of its own.
+  const auto builtIn = [this](Diagram& d, int index, int number) {
+    return SetObjectBuiltInPicture(d, index, number, PictureServicesOf());
+  };
   objects_.emplace(ObjectServices{context_.store, context_.messages, context_.random,
                                   [](Diagram& d, int index, int chart) { ResetShapeParams(d, index, true, chart); },
-                                  {}, {}});
-  view_ = new ChartView(dockArea, context_.diagram, context_.random, context_.held, context_.messages, *objects_,
+                                  builtIn, {}});
+  const EditServices edits{*objects_, clipboard_, context_.workRoot};
+  view_ = new ChartView(dockArea, context_.diagram, context_.random, context_.held, context_.messages, edits,
                         std::move(link));
   if (!view_->Ready()) {
     ShowResourceMessage(context_.messages, "", kMsgMemoryAllocationFailed, MessageIcon::Stop);
@@ -188,11 +202,10 @@ bool MainFrame::Build() {
                                                                           [this] { AfterEdit(); }});
   diagramCommands_ = std::make_unique<DiagramCommands>(
       *this, context_, *session_, *view_,
-      DiagramCommands::FrameHooks{[this] {
-                                    session_->MarkModified();
-                                    AfterEdit();
-                                  },
-                                  [this](bool viewResized) { AfterChartLayout(viewResized); }});
+      [this] {
+        session_->MarkModified();
+        AfterEdit();
+      });
   // Every command works on the text of an open in-place edit as stored. Bound after the handlers of
   // the commands, this one runs before any of them.
   Bind(wxEVT_MENU, [this](wxCommandEvent& event) {
@@ -250,11 +263,7 @@ PropertiesPaneServices MainFrame::PropertiesServices(wxWindow& pane) {
             AfterEdit();
           },
       .markModified = [this] { session_->MarkModified(); },
-      .resetFlowPositions =
-          [this] {
-            wxCommandEvent reset(wxEVT_MENU, ID_FIRST_POS_FLOW);
-            ProcessWindowEvent(reset);
-          },
+      .resetFlowPositions = [this] { ResetFlowPositions(); },
       .view = [this]() -> ChartView& { return *view_; },
       .showPane =
           [this, &pane](const std::string& title) {
@@ -315,7 +324,6 @@ void MainFrame::BindCommands() {
   });
   ribbon_->Bind(wxEVT_RIBBONBAR_TOGGLED, [this](wxRibbonBarEvent&) { Layout(); });
   messageTimer_.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { SetStatusText(wxString(), kMessagePane); });
-  view_->Bind(wxEVT_CONTEXT_MENU, &MainFrame::OnViewContextMenu, this);
 
   const wxAcceleratorEntry keys[] = {
       {wxACCEL_CTRL, 'N', ID_FILE_NEW},
@@ -327,6 +335,7 @@ void MainFrame::BindCommands() {
       {wxACCEL_CTRL, 'A', kSelectAll},
       {wxACCEL_CTRL, WXK_TAB, kNextChart},
       {wxACCEL_CTRL | wxACCEL_SHIFT, WXK_TAB, kPreviousChart},
+      {wxACCEL_NORMAL, WXK_F2, kToggleGuideTexts},
       {wxACCEL_NORMAL, WXK_F5, ID_REPLACE},
       {wxACCEL_NORMAL, WXK_F10, kToggleHoverAnimation},
       {wxACCEL_NORMAL, WXK_F11, ID_VIEW_FULLSCREEN},
@@ -367,6 +376,7 @@ void MainFrame::AfterDocumentReplaced() {
   d.header.CurrentObject = -1;
   for (int i = 0; i < d.count(); ++i) d.state(i).Selected = 0;
   view_->controller().Reset();
+  view_->commands().ForgetCopies();
   view_->ShowChart(RestoredScroll(d.header, ShownChart(d.header), view_->ClientArea()));
   EnterShownChart();
   RefreshCounts();
@@ -381,7 +391,7 @@ void MainFrame::AfterEdit() {
 }
 
 PictureServices MainFrame::PictureServicesOf() {
-  return PictureServices{context_.messages, context_.store, nullptr, wxDisplayDepth(), {}};
+  return PictureServices{context_.messages, context_.store, [this] { session_->TakeSnapshot(); }, wxDisplayDepth(), {}};
 }
 
 FrameFacts MainFrame::Facts() {
@@ -413,20 +423,8 @@ void MainFrame::ShowPropertiesPane(int paneType) {
 }
 
 void MainFrame::ShowZoomMenu(Point client) {
-  const bool shown = context_.diagram.header.ConsoleShown != 0;
-  wxMenu menu;
-  menu.AppendCheckItem(zoom_command::kAlwaysShowConsole, U("ズームコンソールを常に表示(&Z)"))->Check(shown);
-  menu.AppendSeparator();
-  menu.Append(zoom_command::kZoom10, U("10%(&A)"));
-  menu.Append(zoom_command::kZoom25, U("25%(&B)"));
-  menu.Append(zoom_command::kZoom50, U("50%(&C)"));
-  menu.Append(zoom_command::kZoom100, U("100%(&1)\t【等倍】"));
-  menu.Append(zoom_command::kZoom200, U("200%(&2)"));
-  menu.Append(zoom_command::kZoom300, U("300%(&3)"));
-  menu.Append(zoom_command::kZoom400, U("400%(&4)"));
-  menu.AppendSeparator();
-  menu.Append(zoom_command::kFitToWindow, U("画面に合せて表示(&F)"));
-  view_->PopupMenu(&menu, client.X, client.Y);
+  const int chosen = ShowPopupMenu(*view_, BuildZoomMenu(context_.diagram.header.ConsoleShown != 0), client);
+  if (chosen != 0) ViewCommand(chosen);
 }
 
 bool MainFrame::ViewCommand(int id) {
@@ -447,35 +445,6 @@ bool MainFrame::ViewCommand(int id) {
     return false;
   }
   return true;
-}
-
-void MainFrame::OnViewContextMenu(wxContextMenuEvent& event) {
-  const wxPoint at = view_->ScreenToClient(event.GetPosition());
-  if (event.GetPosition() != wxDefaultPosition && view_->controller().OnContextMenu({at.x, at.y})) return;
-  const Diagram& d = context_.diagram;
-  const int main = d.header.CurrentObject;
-  const bool hasMain = main >= 0 && main < d.count();
-  const bool arc = hasMain && IsLinkArc(d.object(main));
-  wxMenu menu;
-  menu.Append(kSetAsDefault, U(arc ? "リンクアークの初期値にする(&N)" : "ノードの初期値にする(&N)"))->Enable(hasMain);
-  if (ShownChart(d.header) == BoxChart)
-    menu.Append(kSetMemoAsDefault, U("記事の初期値にする(&D)"))->Enable(hasMain);
-  menu.Append(kApplyArcDefaults, U("選択アークに初期値を適用する(&A)"))->Enable(HasSelectedLinkArc(d));
-  menu.AppendSeparator();
-  const bool hasPicture = hasMain && d.object(main).Image != 0;
-  menu.Append(kSetPictureFromFile, U(hasPicture ? "ファイルから選択して変更(&M)\tDrag&&Drop"
-                                                : "ファイルから選択してイメージをセット(&M)\tDrag&&Drop"))
-      ->Enable(hasMain);
-  menu.Append(kSetBuiltInPicture, U(hasPicture ? "既定のイメージに変更(&D)" : "既定のイメージをセット(&S)"))
-      ->Enable(hasMain);
-  menu.Append(kPasteCopiedPicture, U("コピーしたイメージを貼り付け(&V)"))->Enable(hasMain && clipboard_.HasPicture());
-  if (ShownChart(d.header) == ActionChart) {
-    menu.AppendSeparator();
-    menu.Append(ID_REPLACE, U("再配置(&R)\tF5"));
-    menu.Append(kRecentreOnSelection, U("このノードを中心に再配置(&R)\tWClick"))->Enable(hasMain);
-    menu.Append(kFitActionView, U("ビューサイズを画面と同じにする(&M)"));
-  }
-  view_->PopupMenu(&menu);
 }
 
 void MainFrame::RefreshCounts() {
@@ -525,7 +494,7 @@ void MainFrame::OnCommand(wxCommandEvent& event) {
     ShowPropertiesPane(kPaneChart + chart);
     return;
   }
-  if (ViewCommand(id)) return;
+  if (ViewCommand(id) || view_->commands().Run(id)) return;
   switch (id) {
     case ID_FILE_NEW:
       if (session_->NewCommand(scroll) != CommandOutcome::Cancelled) AfterDocumentReplaced();
@@ -549,27 +518,17 @@ void MainFrame::OnCommand(wxCommandEvent& event) {
       view_->Refresh(false);
       break;
     case ID_UNDO:
-      if (session_->Undo()) AfterEdit();
-      break;
     case ID_REDO:
-      if (session_->Redo()) AfterEdit();
+      if (id == ID_UNDO ? session_->Undo() : session_->Redo()) {
+        view_->commands().ForgetCopies();
+        AfterEdit();
+      }
       break;
     case kSetAsDefault:
       session_->SetObjectAsDefaultsCommand();
       break;
     case kSetMemoAsDefault:
       session_->SetMemoAsDefaultsCommand();
-      break;
-    case kSetPictureFromFile:
-      if (const auto path = fileDialogs_->ChoosePictureToOpen())
-        if (session_->SetPictureFromFileCommand(*path, PictureServicesOf())) AfterEdit();
-      break;
-    case kSetBuiltInPicture:
-      if (const int number = ChooseBuiltInPicture(this))
-        if (session_->SetBuiltInPictureCommand(number, PictureServicesOf())) AfterEdit();
-      break;
-    case kPasteCopiedPicture:
-      if (session_->PastePictureCommand(clipboard_)) AfterEdit();
       break;
     case kApplyArcDefaults: {
       const auto shapes = [](Diagram& d, int index, int chart) { ResetShapeParams(d, index, true, chart); };
@@ -583,10 +542,24 @@ void MainFrame::OnCommand(wxCommandEvent& event) {
     case kPreviousChart:
       SwitchTo(PreviousChart(ShownChart(context_.diagram.header)));
       break;
+    case ID_FIRST_POS_STAR:
+    case ID_FIRST_POS_FLOW:
+      view_->commands().Run(edit_command::kResetChart);
+      break;
     case ID_HELP_DSP:
     case ID_HELP_FINDER: {
       WxDesktop desktop;
       OpenManual(ManualPath(Utf8Of(wxStandardPaths::Get().GetExecutablePath())), desktop, context_.messages);
+      break;
+    }
+    case kToggleGuideTexts: {
+      const std::string text = ToggleGuideTexts(context_.held);
+      messageTimer_.Stop();
+      if (context_.held.DspGuide == 1) {
+        SetStatusText(U(text), kMessagePane);
+      } else {
+        ShowTimedMessage(text);
+      }
       break;
     }
     case ID_KAN_SET: {
@@ -644,6 +617,7 @@ void MainFrame::SwitchTo(int chart) {
   wxBusyCursor wait;
   const Point scroll = SwitchChart(header, chart, view_->ScrollPosition(), view_->ClientArea());
   view_->controller().LeaveChart();
+  view_->commands().ForgetCopies();
   view_->ShowChart(scroll);
   EnterShownChart();
   ShowPropertiesPane(PaneTypeOf(context_.diagram, view_->viewState(), false));
@@ -653,6 +627,10 @@ void MainFrame::EnterShownChart() {
   ChartEntryOutcome outcome;
   view_->LayOut([&](RenderContext& c) { outcome = EnterChart(c, LayoutSeed()); });
   AfterChartLayout(outcome.viewResized);
+}
+
+void MainFrame::ResetFlowPositions() {
+  if (ShownChart(context_.diagram.header) == FlowChart) view_->commands().Run(edit_command::kResetChart);
 }
 
 void MainFrame::AfterChartLayout(bool viewResized) {

@@ -13,6 +13,7 @@
 #include "app/command_rules.h"
 #include "app/document_session.h"
 #include "app/editor_context.h"
+#include "output/object_pictures.h"
 #include "app/properties_pane_window.h"
 #include "platform/wx/wx_clipboard.h"
 
@@ -20,7 +21,6 @@ class wxGauge;
 class wxRibbonBar;
 class wxRibbonButtonBar;
 class wxRibbonButtonBarEvent;
-class wxContextMenuEvent;
 class wxStatusBar;
 
 namespace ravelo {
@@ -85,10 +85,11 @@ class MainFrame final : public wxFrame {
   // The properties pane shows one of its types (PaneType): what the view selected, a chart's
   // properties, or nothing.
   void ShowPropertiesPane(int paneType);
+  // What setting pictures into objects needs: the messages, the defaults, the undo snapshot of a
+  // built-in picture and the screen's depth.
   PictureServices PictureServicesOf();
   // After an edit of the document: redraw, counts, undo buttons.
   void AfterEdit();
-  void OnViewContextMenu(wxContextMenuEvent& event);
   void ShowZoomMenu(Point client);
   // The view's commands: zoom, console, grid, the automatic adjustment and select all.
   bool ViewCommand(int id);
@@ -104,6 +105,8 @@ class MainFrame final : public wxFrame {
   void SwitchTo(int chart);
   // The entry step of the chart shown, then the view shown again when the layout resized it.
   void EnterShownChart();
+  // The Flow chart's reset (its question, then a new layout); nothing in another chart.
+  void ResetFlowPositions();
   void AfterChartLayout(bool viewResized);
   uint32_t LayoutSeed() const;
   void TogglePane(int paneId);

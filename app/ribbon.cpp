@@ -13,6 +13,7 @@
 #include "app/data_commands.h"
 #include "app/ribbon_icons.h"
 #include "app/wx_text.h"
+#include "view/context_menu.h"
 #include "view/zoom.h"
 
 namespace ravelo {
@@ -93,9 +94,9 @@ class CheckedButtonsLook final : public Look {
 void AppendStarCommands(wxMenu& menu) {
   menu.Append(ID_FIRST_POS_STAR, U("リセット(&R)"));
   auto* ring = new wxMenu;
-  ring->Append(kRingNeighbours, U("直近のノードを外周に配置(&R)"));
-  ring->Append(kRingDescendants, U("すべての子ノードを外周に配置(&A)"));
-  ring->Append(kRingSelected, U("選択ノードを外周に配置(&S)"));
+  ring->Append(edit_command::kRingNeighbours, U("直近のノードを外周に配置(&R)"));
+  ring->Append(edit_command::kRingDescendants, U("すべての子ノードを外周に配置(&A)"));
+  ring->Append(edit_command::kRingSelected, U("選択ノードを外周に配置(&S)"));
   menu.AppendSubMenu(ring, U("外周配置(&R)"));
 }
 

@@ -9,6 +9,7 @@
 
 #include "app/commands.h"
 #include "tests/support/diagram_builder.h"
+#include "view/context_menu.h"
 #include "view/zoom.h"
 
 namespace ravelo {
@@ -81,17 +82,16 @@ TEST_F(CommandRulesTest, TheChartShownIsCheckedAndItsOwnCommandsEnabled) {
     for (int other = 0; other < kChartCount; ++other) EXPECT_EQ(Checked(kChartButtons[other]), other == chart);
     EXPECT_EQ(Enabled(ID_FIRST_POS_STAR), chart == StarChart);
     EXPECT_EQ(Enabled(ID_FIRST_POS_FLOW), chart == FlowChart);
-    EXPECT_EQ(Enabled(kResetPositions), chart == StarChart || chart == FlowChart);
     EXPECT_EQ(Enabled(ID_REPLACE), chart == ActionChart);
     EXPECT_EQ(Enabled(ID_GAMEN_SIZE_ACT), chart == ActionChart);
   }
   // The ring placement needs a node as the main selection in the Star chart.
   d.header.CurrentChart = StarChart;
-  EXPECT_FALSE(Enabled(kRingNeighbours));
+  EXPECT_FALSE(Enabled(edit_command::kRingNeighbours));
   Select({4});
-  EXPECT_FALSE(Enabled(kRingSelected)) << "an arc";
+  EXPECT_FALSE(Enabled(edit_command::kRingSelected)) << "an arc";
   Select({0});
-  EXPECT_TRUE(Enabled(kRingDescendants));
+  EXPECT_TRUE(Enabled(edit_command::kRingDescendants));
 }
 
 TEST_F(CommandRulesTest, AnEmptyDocumentImportsAndNothingElse) {
