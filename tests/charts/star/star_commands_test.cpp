@@ -19,7 +19,7 @@ class StarCommandTest : public testing::StarTest {
   testing::ScratchFolder scratch;
   OpaquePictureCodec codec;
   UndoHistory history{scratch.path() + "/work", codec};
-  std::function<void()> snapshot = [this] { history.TakeSnapshot(*diagram); };
+  const std::function<void()> snapshot = [this] { history.TakeSnapshot(*diagram); };
   testing::RecordingMessages messages;
 };
 
