@@ -620,7 +620,8 @@ void MainFrame::SwitchTo(int chart) {
   view_->commands().ForgetCopies();
   view_->ShowChart(scroll);
   EnterShownChart();
-  ShowPropertiesPane(PaneTypeOf(context_.diagram, view_->viewState(), false));
+  // The pane showed what belonged to the chart left; the property commands show the new one.
+  ShowPropertiesPane(kPaneNone);
 }
 
 void MainFrame::EnterShownChart() {

@@ -1011,7 +1011,8 @@ print(d["header"]["CurrentChart"], " ".join("%d,%d" % (o["Pos"][3]["X"], o["Pos"
     # (scrolling the grid to it, as a user would).
     command -v xdotool >/dev/null || { echo "xdotool is not installed: skipped"; exit 77; }
     "$make_document" "$work/doc.rvl" --spread
-    script pane "log-properties" "command ID_VIEW_STAR" "log-properties" "command ID_VIEW_BOX" \
+    script pane "log-properties" "command ID_VIEW_STAR" "log-properties" "command ID_PROPERTY_STAR" \
+      "log-properties" "command ID_VIEW_BOX" \
       "log-view" "log-rect 1" "wait-file $work/clicked" "log-selection" \
       "log-properties" "log-property 線の太さ" "wait-file $work/typed" "log-properties" "log-title" \
       "wait-file $work/undone" "log-properties" "log-title" "quit"
@@ -1035,6 +1036,7 @@ print(d["header"]["CurrentChart"], " ".join("%d,%d" % (o["Pos"][3]["X"], o["Pos"
     touch "$work/undone"
     wait "$program" || fail "the program failed"
     expect pane.log "property title プロパティ[ボックスチャート]"
+    expect pane.log "property title プロパティ"
     expect pane.log "property title プロパティ[スターチャート]"
     expect pane.log "property １円周上のノード数=25"
     expect pane.log "selection main 1 pane 2 selected 1"
