@@ -48,6 +48,8 @@ using namespace command;
 namespace {
 
 constexpr int kTimedMessageMs = 1000;
+constexpr int kLeastClientWidth = 640;
+constexpr int kLeastViewHeight = 240;
 
 struct PaneText {
   const char* widthTemplate;
@@ -184,6 +186,8 @@ bool MainFrame::Build() {
   SetSizer(rows);
 
   BuildStatusBar();
+  // No smaller than the ribbon over a view that the toolkit can still lay out with its scroll bars.
+  SetMinClientSize(wxSize(kLeastClientWidth, ribbon_->GetBestSize().y + kLeastViewHeight));
   progress_ = std::make_unique<GaugeProgress>(*gauge_);
   services_.emplace(DocumentServices{context_.messages, *progress_, context_.codec, context_.store,
                                      context_.cabinet, context_.workRoot});
@@ -231,23 +235,21 @@ bool MainFrame::BuildPanes() {
       ShowResourceMessage(context_.messages, pane.title, kMsgPaneCreationFailed, MessageIcon::Stop);
       return false;
     }
-    if (pane.id == kSearchPaneId)
-      AddSearchPane(*window, context_,
-                    {[this] { session_->TakeSnapshot(); }, [this] {
-                       session_->MarkModified();
-                       AfterEdit();
-                     },
-                     [this]() -> ChartView& { return *view_; }});
-    if (pane.id == kPropertiesPaneId) properties_ = AddPropertiesPane(*window, context_, PropertiesServices(*window));
     wxAuiPaneInfo info;
-    info.Name(U(pane.name)).Caption(U(pane.title)).BestSize(280, 240).MinSize(160, 120).CloseButton(true);
+    info.Name(U(pane.name)).Caption(U(pane.title)).BestSize(280, 240).CloseButton(true);
+    // Neither pane gets less room than its controls need (the toolkit would squeeze them out of
+    // shape): the search pane all its controls, the properties pane a few rows of its grid.
     if (pane.id == kSearchPaneId) {
-      info.Right().Position(1);
-      info.MinSize(260, 120);  // room for the labels of its buttons
-      info.dock_proportion = 200000;  // twice the share AUI gives the properties pane by default
+      const wxSize controls = AddSearchPane(*window, context_,
+                                            {[this] { session_->TakeSnapshot(); }, [this] {
+                                               session_->MarkModified();
+                                               AfterEdit();
+                                             },
+                                             [this]() -> ChartView& { return *view_; }});
+      info.Right().Position(1).MinSize(controls);
     } else {
-      info.Right().Position(0);
-      info.dock_proportion = 200000;  // as much as the search pane: the grid and its description area
+      properties_ = AddPropertiesPane(*window, context_, PropertiesServices(*window));
+      info.Right().Position(0).MinSize(160, window->GetBestSize().y);
     }
     aui_.AddPane(window, info);
   }

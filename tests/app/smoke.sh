@@ -1102,6 +1102,17 @@ print(d["header"]["CurrentChart"], " ".join("%d,%d" % (o["Pos"][3]["X"], o["Pos"
     expect_setting SYS ManSize 0
     ;;
 
+  quiet-start)
+    # The editor lays out its ribbon and panes on the sample document and closes without one
+    # warning of the toolkit (a control squeezed below the room it needs draws one, for instance).
+    cp "$(dirname "$0")/../../samples/sample.rvl" "$work/doc.rvl"
+    script quiet "log-status" "quit"
+    run quiet "$work/doc.rvl" 2>"$work/quiet.err"
+    expect quiet.log "status object Object 21"
+    ! grep -E '(Gtk|Gdk|GLib|GLib-GObject|Pango)-(WARNING|CRITICAL)' "$work/quiet.err" ||
+      fail "the toolkit warned: $(cat "$work/quiet.err")"
+    ;;
+
   *)
     echo "unknown case $case_name"
     exit 2
