@@ -767,17 +767,24 @@ assert all(n["ActCurrent"] == n["ActTarget"] for n in d["objects"] if n["Kind"] 
     ;;
 
   search-replace)
-    # Real pointer and key input (xdotool): search a title, replace it in bulk, save, undo.
+    # Real pointer and key input (xdotool): search a title, replace it in bulk, save, undo. Each
+    # click that needs what was typed or searched before waits until the program has handled it:
+    # the search button, for one, is enabled only once the phrase box holds text.
     command -v xdotool >/dev/null || { echo "xdotool is not installed: skipped"; exit 77; }
     "$make_document" "$work/doc.rvl"
-    script search "log-view" "log-window search-text" "log-window search-button" "log-window result-list-1" \
-      "log-window switch-button" "wait-file $work/searched" "log-search" "log-window replace-text" \
-      "answer yes" "log-window replace-button" "wait-file $work/replaced" "quit"
+    script search "log-view" "log-window search-text" "wait-file $work/typed" "log-window search-button" \
+      "wait-file $work/searched" "log-search" "log-window result-list-1" "log-window switch-button" \
+      "wait-file $work/switched" "log-window replace-text" "answer yes" "wait-file $work/typed-again" \
+      "log-window replace-button" "wait-file $work/replaced" "quit"
     run search "$work/doc.rvl" &
     app=$!
     click search.log search-text
     xdotool type --delay 60 "a"
+    touch "$work/typed"
     click search.log search-button
+    touch "$work/searched"
+    wait_for_line search.log "result a【タイトル】(1)"
+    expect search.log "result 検索オブジェクト数 4件、ヒット数 1件"
     # The hit row is activated from the keyboard (as a double click does): its object becomes the
     # main selection, which the saved document keeps.
     wait_for search.log '^window result-list-1 '
@@ -785,11 +792,10 @@ assert all(n["ActCurrent"] == n["ActTarget"] for n in d["objects"] if n["Kind"] 
     xdotool mousemove $((x + 12)) $((y + 8)) click 1
     xdotool key Down Return
     click search.log switch-button
-    touch "$work/searched"
-    wait_for_line search.log "result a【タイトル】(1)"
-    expect search.log "result 検索オブジェクト数 4件、ヒット数 1件"
+    touch "$work/switched"
     click search.log replace-text
     xdotool type --delay 60 "zz"
+    touch "$work/typed-again"
     click search.log replace-button
     wait_for_line search.log "message information ok 置換対象数 4件\\n置換数 1件\\n\\n「すべて」の中から「a」を「zz」に大文字・小文字を区別しないで一括置換を完了しました"
     read -r _ x y width height _ < <(grep -m1 '^view ' "$work/search.log")
