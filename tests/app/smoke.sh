@@ -1119,6 +1119,72 @@ print(d["header"]["CurrentChart"], " ".join("%d,%d" % (o["Pos"][3]["X"], o["Pos"
       fail "the toolkit warned: $(cat "$work/quiet.err")"
     ;;
 
+  status-bar)
+    # The status bar under real input: each pane's tooltip where the pointer rests on it; the cursor
+    # pane in document units over the Box chart (at 200 %, scrolled) and again in the chart that
+    # Ctrl+Tab shows under the resting pointer; the counts after deleting everything and after the
+    # undo; the bar's own menu (a right click) hiding a pane.
+    command -v xdotool >/dev/null || { echo "xdotool is not installed: skipped"; exit 77; }
+    "$make_document" "$work/doc.rvl" --scrolled
+    script bar "answer yes" "log-view" "log-status-panes" \
+      "wait-file $work/on-e-node" "log-status-tooltip" "wait-file $work/on-cursor" "log-status-tooltip" \
+      "wait-file $work/on-view" "log-status" "wait-file $work/switched" "log-status" "log-view" \
+      "wait-file $work/deleted" "log-status" "wait-file $work/undone" "log-status" \
+      "wait-file $work/hidden" "log-status-panes" "quit"
+    run bar "$work/doc.rvl" &
+    program=$!
+    # pane NAME: the middle of a status bar pane on the screen.
+    pane() {
+      awk -v n="$1" '$1 == "status-pane" && $2 == n { printf "%d %d\n", $3 + $5 / 2, $4 + $6 / 2; exit }' "$work/bar.log"
+    }
+    wait_for bar.log '^status-pane cursor '
+    # 300 and 200 pixels into the view, clear of the zoom console: the Box chart at 200 % scrolled to
+    # (900, 250) has document point (600, 225) there. The pointer comes onto each pane from the view.
+    read -r _ vx vy _ < <(grep -m1 '^view ' "$work/bar.log")
+    read -r x y < <(pane e-node)
+    xdotool mousemove $((vx + 300)) $((vy + 200)) mousemove "$x" "$y"
+    touch "$work/on-e-node"
+    wait_for bar.log '^status-tooltip '
+    read -r x y < <(pane cursor)
+    xdotool mousemove $((vx + 300)) $((vy + 200)) mousemove "$x" "$y"
+    touch "$work/on-cursor"
+    wait_for bar.log '^status-tooltip ' 2
+    xdotool mousemove $((vx + 300)) $((vy + 200)) click 1
+    touch "$work/on-view"
+    wait_for bar.log '^status cursor '
+    window=$(xdotool search --sync --onlyvisible --name 'ラヴェロ' | head -1)
+    xdotool windowfocus --sync "$window" key --clearmodifiers ctrl+Tab
+    touch "$work/switched"
+    wait_for bar.log '^view ' 2
+    xdotool key ctrl+a Delete
+    wait_for bar.log '^message question yes '
+    touch "$work/deleted"
+    wait_for bar.log '^status cursor ' 3
+    xdotool key ctrl+z
+    touch "$work/undone"
+    wait_for bar.log '^status cursor ' 4
+    read -r x y < <(pane arc)
+    xdotool mousemove "$x" "$y" click 3
+    wait_for bar.log '^menu-open'
+    # The second entry: the link arc pane.
+    xdotool key Down Down Return
+    touch "$work/hidden"
+    wait "$program" || fail "the program failed"
+    expect bar.log "status-tooltip 末端ノード数(イメージあり)"
+    expect bar.log "status-tooltip カーソル位置(単位:Pixel)"
+    cursor=$(grep '^status cursor ' "$work/bar.log" | cut -c15- | tr '\n' '/')
+    [ "$cursor" = "600, 225/300, 200/300, 200/300, 200/" ] || fail "the cursor pane did not follow the pointer and the chart"
+    grep -q '^view .* chart 1$' "$work/bar.log" || fail "Ctrl+Tab did not show the Star chart"
+    # The counts as each of the four "log-status" found them: before and after Ctrl+Tab, after the
+    # deletion, after its undo.
+    counts=$(grep -E '^status (arc|p-node|e-node|object) ' "$work/bar.log" | cut -d' ' -f3- | paste -sd' ' -)
+    whole="Arc 1(0) P-Node 1(0) E-Node 3(1) Object 5"
+    empty="Arc 0(0) P-Node 0(0) E-Node 0(0) Object 0"
+    [ "$counts" = "$whole $whole $empty $whole" ] || fail "the counts did not follow the deletion and its undo: $counts"
+    grep -q '^status-pane arc 0 0 0 0 hidden$' "$work/bar.log" || fail "the menu did not hide the link arc pane"
+    grep -q '^status-pane p-node .* shown$' "$work/bar.log" || fail "the menu hid more than the link arc pane"
+    ;;
+
   *)
     echo "unknown case $case_name"
     exit 2
