@@ -2,9 +2,12 @@
 
 #include "charts/action/action_drawing.h"
 #include "charts/action/action_layout.h"
+#include "charts/action/action_rules.h"
+#include "charts/box/box_rules.h"
 #include "charts/flow/flow_chart.h"
 #include "charts/star/star_drawing.h"
 #include "charts/star/star_layout.h"
+#include "charts/star/star_rules.h"
 
 namespace ravelo {
 namespace {
@@ -20,6 +23,23 @@ class SeedClock final : public Clock {
 };
 
 }  // namespace
+
+const ChartRules& RulesOf(int chart) {
+  static const BoxChartRules box;
+  static const StarChartRules star;
+  static const ActionChartRules action;
+  static const ChartRules flow;
+  switch (chart) {
+    case StarChart:
+      return star;
+    case ActionChart:
+      return action;
+    case FlowChart:
+      return flow;
+    default:
+      return box;
+  }
+}
 
 OtherCharts ChartDrawings(uint32_t seed) {
   return OtherCharts{.star = StarChartDrawing(seed), .action = DrawActionChart, .flow = FlowDraw};

@@ -1,12 +1,17 @@
-// The Star, Action and Flow chart modules as the editor and the command-line tool reach them: the
-// drawing each hands to the scene, and the entry step each runs when its chart is shown.
+// The chart modules as the editor and the command-line tool reach them: the rules each chart gives
+// the view, the drawing each of the Star, Action and Flow charts hands to the scene, and the entry
+// step each runs when its chart is shown.
 #pragma once
 
 #include <cstdint>
 
+#include "charts/chart_rules.h"
 #include "charts/scene.h"
 
 namespace ravelo {
+
+// The rules of a chart (ChartKind); a damaged value gets the Box chart's.
+const ChartRules& RulesOf(int chart);
 
 // The drawings of the three charts. seed starts the random places of the Star chart's first layout
 // when it is drawn before it was entered (the editor takes it from the clock).

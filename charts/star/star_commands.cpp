@@ -90,16 +90,4 @@ bool PlaceOnRing(Diagram& diagram, RingNodes nodes, UndoHistory& history) {
   return true;
 }
 
-void ScaleStarPositions(Diagram& diagram, int oldWidth, int oldHeight, int newWidth, int newHeight) {
-  if (oldWidth < 1 || oldHeight < 1) return;
-  const float scaleX = static_cast<float>(newWidth) / static_cast<float>(oldWidth);
-  const float scaleY = static_cast<float>(newHeight) / static_cast<float>(oldHeight);
-  for (int i = 0; i < diagram.count(); ++i) {
-    Point& position = diagram.object(i).Pos[StarChart];
-    if (IsLinkArc(diagram.object(i)) || position == kUnsetPoint) continue;
-    position = {TruncToInt(static_cast<float>(position.X) * scaleX),
-                TruncToInt(static_cast<float>(position.Y) * scaleY)};
-  }
-}
-
 }  // namespace ravelo

@@ -1,6 +1,5 @@
 // The Star chart's commands on the diagram: the reset to the first layout (ribbon 445, context menu
-// 400), the ring placement around the main selection (context menu 449, 451, 453) and the scaling
-// of the positions with the view's size. Each takes its undo snapshot before it changes anything;
+// 400) and the ring placement around the main selection (context menu 449, 451, 453). Each takes its undo snapshot before it changes anything;
 // the caller redraws, marks the document modified and refreshes the status bar when one returns
 // true.
 #pragma once
@@ -36,10 +35,5 @@ enum class RingNodes {
 // where it is. False, without a snapshot, when the main selection is not a node or there is no node
 // to move.
 bool PlaceOnRing(Diagram& diagram, RingNodes nodes, UndoHistory& history);
-
-// The view of the Star chart resized from one size to another (document units) with automatic
-// adjustment on: every placed node's Star position is scaled by new size / old size per axis, each
-// factor in single precision and each product truncated. Nothing for an old size below 1.
-void ScaleStarPositions(Diagram& diagram, int oldWidth, int oldHeight, int newWidth, int newHeight);
 
 }  // namespace ravelo

@@ -302,13 +302,20 @@ case "$case_name" in
     [ "$pixel" != "srgb(200,220,120)" ] || fail "no console over the view"
     ;;
 
-  drag-edit)
+  drag-edit | star-drag-edit)
     # Real pointer drags: a node dragged down moves; dropped on another node's left half it gets a
     # link arc to it, on its right half that node becomes its parent; Ctrl+Z takes that back. Each
-    # step is read back from the document saved with Ctrl+S.
+    # step is read back from the document saved with Ctrl+S. In the Box chart, and in the Star chart,
+    # where the drag moves the node's Star position only.
     command -v xdotool >/dev/null || { echo "xdotool is not installed: skipped"; exit 77; }
     "$make_document" "$work/doc.rvl" --spread
-    script drag "log-view" "log-rect 3" "wait-file $work/moved" \
+    show=()
+    moved="[{'X': 600, 'Y': 300}, {'X': 600, 'Y': 200}, {'X': 600, 'Y': 200}, {'X': 600, 'Y': 200}]"
+    if [ "$case_name" = star-drag-edit ]; then
+      show=("command ID_VIEW_STAR")
+      moved="[{'X': 600, 'Y': 200}, {'X': 600, 'Y': 300}, {'X': 600, 'Y': 200}, {'X': 600, 'Y': 200}]"
+    fi
+    script drag "${show[@]}" "log-view" "log-rect 3" "wait-file $work/moved" \
       "key ctrl+s" "log-rect 2" "log-rect 3" "wait-file $work/linked" \
       "key ctrl+s" "log-rect 2" "log-rect 3" "wait-file $work/related" \
       "key ctrl+s" "log-selection" "wait-file $work/checked" \
@@ -336,20 +343,19 @@ d = json.load(sys.stdin)
 print(' '.join('%d>%d' % (o['Serial'], o['ToSerial']) for o in d['objects'] if o['Kind'] == 1))"; }
     wait_for drag.log '^rect 3 '
     read -r _ vx vy _ < <(grep -m1 '^view ' "$work/drag.log")
+    [ ${#show[@]} = 0 ] || grep -q '^view .* chart 1$' "$work/drag.log" || fail "the Star chart is not shown"
     read -r x y < <(spot 3 2)
     drag "$x" "$y" "$x" $((y + 100))
     touch "$work/moved"
     wait_for drag.log '^rect 3 ' 2
-    [ "$(node 4 Pos)" = "[{'X': 600, 'Y': 300}, {'X': 600, 'Y': 200}, {'X': 600, 'Y': 200}, {'X': 600, 'Y': 200}]" ] ||
-      fail "the dragged node is at $(node 4 Pos)"
+    [ "$(node 4 Pos)" = "$moved" ] || fail "the dragged node is at $(node 4 Pos)"
     read -r x y < <(spot 3 2)
     read -r tx ty < <(spot 2 1)
     drag "$x" "$y" "$tx" "$ty"
     touch "$work/linked"
     wait_for drag.log '^rect 3 ' 3
     [ "$(arcs)" = "2>3 4>3" ] || fail "the arcs after the left-half drop are $(arcs)"
-    [ "$(node 4 Pos)" = "[{'X': 600, 'Y': 300}, {'X': 600, 'Y': 200}, {'X': 600, 'Y': 200}, {'X': 600, 'Y': 200}]" ] ||
-      fail "the linking drop moved the node"
+    [ "$(node 4 Pos)" = "$moved" ] || fail "the linking drop moved the node"
     read -r x y < <(spot 3 2)
     read -r tx ty < <(spot 2 3)
     drag "$x" "$y" "$tx" "$ty"
