@@ -5,6 +5,7 @@
 #include <wx/tooltip.h>
 
 #include "app/chart_drawings.h"
+#include "app/view_cursors.h"
 #include "app/wx_text.h"
 
 namespace ravelo {
@@ -24,35 +25,6 @@ unsigned FlagsOf(const wxMouseState& state) {
   if (state.ShiftDown()) flags |= kShiftKey;
   if (state.ControlDown()) flags |= kCtrlKey;
   return flags;
-}
-
-wxStockCursor StockCursor(ViewCursor cursor) {
-  switch (cursor) {
-    case ViewCursor::SizeNWSE:
-      return wxCURSOR_SIZENWSE;
-    case ViewCursor::SizeNESW:
-      return wxCURSOR_SIZENESW;
-    case ViewCursor::SizeNS:
-      return wxCURSOR_SIZENS;
-    case ViewCursor::SizeWE:
-      return wxCURSOR_SIZEWE;
-    case ViewCursor::Move:
-      return wxCURSOR_SIZING;
-    case ViewCursor::Hand:
-      return wxCURSOR_HAND;
-    case ViewCursor::ZoomIn:
-    case ViewCursor::ZoomOut:
-      return wxCURSOR_MAGNIFIER;
-    case ViewCursor::Link:
-      return wxCURSOR_CROSS;
-    case ViewCursor::Unlink:
-    case ViewCursor::Unrelate:
-      return wxCURSOR_NO_ENTRY;
-    case ViewCursor::Relate:
-      return wxCURSOR_POINT_LEFT;
-    default:
-      return wxCURSOR_ARROW;
-  }
 }
 
 }  // namespace
@@ -117,7 +89,7 @@ void ChartView::Refresh(bool eraseBackground, const wxRect* rect) {
 
 void ChartView::RedrawFeedback() { wxScrolledCanvas::Refresh(false); }
 
-void ChartView::SetCursor(ViewCursor cursor) { wxScrolledCanvas::SetCursor(wxCursor(StockCursor(cursor))); }
+void ChartView::SetCursor(ViewCursor cursor) { wxScrolledCanvas::SetCursor(CursorOf(cursor)); }
 
 void ChartView::CaptureMouse() {
   if (!HasCapture()) wxScrolledCanvas::CaptureMouse();
