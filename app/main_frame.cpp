@@ -305,7 +305,8 @@ bool MainFrame::Build() {
   BindCommands();
   dataCommands_ = std::make_unique<DataCommands>(*this, context_, *session_, *progress_,
                                                  DataCommands::FrameHooks{[this] { SwitchTo(BoxChart); },
-                                                                          [this] { AfterEdit(); }});
+                                                                          [this] { AfterEdit(); },
+                                                                          [this] { view_->ShowChart({0, 0}); }});
   return true;
 }
 
