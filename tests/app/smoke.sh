@@ -17,7 +17,13 @@ if [ -z "${RAVELO_SMOKE_DISPLAY:-}" ]; then
   command -v xvfb-run >/dev/null || { echo "xvfb-run is not installed: skipped"; exit 77; }
   depth=24
   [ "$case_name" = colour-depth ] && depth=8
-  exec env RAVELO_SMOKE_DISPLAY=1 xvfb-run -a -s "-screen 0 1280x1024x$depth" "$0" "$@"
+  # The toolkit's print dialog finds its printers over a session bus.
+  bus=()
+  if [ "$case_name" = print-to-file ]; then
+    command -v dbus-run-session >/dev/null || { echo "dbus-run-session is not installed: skipped"; exit 77; }
+    bus=(dbus-run-session --)
+  fi
+  exec env RAVELO_SMOKE_DISPLAY=1 "${bus[@]}" xvfb-run -a -s "-screen 0 1280x1024x$depth" "$0" "$@"
 fi
 
 work=$(mktemp -d)
@@ -535,6 +541,44 @@ assert all(n["ActCurrent"] == n["ActTarget"] for n in d["objects"] if n["Kind"] 
     expect_setting Insatu DspYohaku 1
     expect_setting Insatu Hani 3
     expect_setting Insatu AllOne 1
+    ;;
+
+  print-to-file)
+    # Printing through the toolkit's own print dialog to its file printer, with real keys: the PDF
+    # has the pages the chart is cut into (3 across and 2 down for 1500 x 1500 pixels on A4 with
+    # the default margins), and the first shows the chart's top-left corner at the margins.
+    command -v xdotool >/dev/null || { echo "xdotool is not installed: skipped"; exit 77; }
+    command -v pdfinfo >/dev/null || { echo "poppler-utils is not installed: skipped"; exit 77; }
+    export LC_ALL=C.UTF-8  # the toolkit's dialog in English, titled "Print"
+    "$make_document" "$work/doc.rvl"
+    script print "key ctrl+p" "dialog-press ok" "quit"
+    # The file printer writes into the folder the program runs in.
+    (cd "$HOME" && run print "$work/doc.rvl") &
+    program=$!
+    printer_dialog() { xdotool search --onlyvisible --name '^Print$' | head -1 | grep .; }
+    patiently printer_dialog >/dev/null || fail "the toolkit's print dialog did not show"
+    dialog=$(printer_dialog)
+    xdotool mousemove --window "$dialog" 300 300
+    # The file printer is the only one. Once the list has it, Down selects it, its row turns from
+    # white to the selection's colour, and Return prints to ~/output.pdf.
+    chosen() {
+      xdotool key Down
+      [ "$(import -window "$dialog" -crop 1x1+300+80 -format '%[hex:p{0,0}]' info:)" != FFFFFF ]
+    }
+    patiently chosen || fail "the file printer never came into the print dialog's list"
+    xdotool key Return
+    wait "$program" || fail "the program failed"
+    reject print.log "message "
+    pdf="$HOME/output.pdf"
+    [ -f "$pdf" ] || fail "no PDF was printed"
+    pdfinfo "$pdf" | grep -q '^Pages: *6$' || fail "the PDF has $(pdfinfo "$pdf" | grep Pages)"
+    pdfinfo "$pdf" | grep -q '^Page size: .*(A4)' || fail "the pages are not A4"
+    pdftoppm -r 72 -f 1 -l 1 -png "$pdf" "$work/page"
+    # At 72 dpi the 25 mm margins are 70.9 points: white before them, the chart's background inside
+    # its frame after them.
+    colour() { convert "$work/page-1.png" -format "%[hex:p{$1,$2}]" info:; }
+    [ "$(colour 67 67)" = FFFFFF ] || fail "the margin is $(colour 67 67)"
+    [ "$(colour 90 90)" = C8DC78 ] || fail "the chart's corner is $(colour 90 90), not at the margins"
     ;;
 
   chart-keys)
