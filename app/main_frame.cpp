@@ -33,7 +33,6 @@
 #include "app/wx_text.h"
 #include "arcs/shape_defaults.h"
 #include "charts/chart_modules.h"
-#include "charts/flow/flow_chart.h"
 #include "model/string_table.h"
 #include "platform/wx/gauge_progress.h"
 #include "view/zoom.h"
@@ -599,7 +598,9 @@ void MainFrame::RefreshCounts() {
 void MainFrame::RefreshChartButtons() {
   const int shown = ShownChart(context_.diagram.header);
   for (const ChartButton& b : kChartButtons) chartButtons_->ToggleButton(b.id, b.chart == shown);
-  chartButtons_->EnableButton(ID_FIRST_POS_FLOW, shown == FlowChart && context_.diagram.count() > 0);
+  // The reset serves the Star and the Flow chart.
+  chartButtons_->EnableButton(ID_FIRST_POS_FLOW,
+                              (shown == StarChart || shown == FlowChart) && context_.diagram.count() > 0);
 }
 
 void MainFrame::ShowTimedMessage(const std::string& text) {
@@ -740,8 +741,9 @@ void MainFrame::OnCommand(wxCommandEvent& event) {
     case kPreviousChart:
       SwitchTo(PreviousChart(ShownChart(context_.diagram.header)));
       break;
+    case ID_FIRST_POS_STAR:
     case ID_FIRST_POS_FLOW:
-      ResetFlowPositions();
+      ResetChartPositions();
       break;
     case ID_KAN_SET: {
       KansetDialog dialog(this, context_.store, context_.held);
@@ -808,11 +810,10 @@ void MainFrame::EnterShownChart() {
   AfterChartLayout(outcome.viewResized);
 }
 
-void MainFrame::ResetFlowPositions() {
-  if (ShownChart(context_.diagram.header) != FlowChart) return;
-  FlowLayoutOutcome outcome;
+void MainFrame::ResetChartPositions() {
+  ChartEntryOutcome outcome;
   view_->LayOut([&](RenderContext& c) {
-    outcome = FlowResetCommand(c, context_.messages, [this] { session_->TakeSnapshot(); }, LayoutSeed());
+    outcome = ravelo::ResetChartPositions(c, context_.messages, [this] { session_->TakeSnapshot(); }, LayoutSeed());
   });
   if (!outcome.laidOut) return;
   session_->MarkModified();

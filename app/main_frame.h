@@ -97,7 +97,7 @@ class MainFrame final : public wxFrame {
   void SwitchTo(int chart);
   // The entry step of the chart shown, then the view shown again when the layout resized it.
   void EnterShownChart();
-  void ResetFlowPositions();
+  void ResetChartPositions();
   void AfterChartLayout(bool viewResized);
   uint32_t LayoutSeed() const;
   void TogglePane(int paneId);

@@ -6,6 +6,7 @@
 #include "charts/box/box_rules.h"
 #include "charts/flow/flow_chart.h"
 #include "charts/star/star_drawing.h"
+#include "charts/star/star_commands.h"
 #include "charts/star/star_layout.h"
 #include "charts/star/star_rules.h"
 
@@ -43,6 +44,20 @@ const ChartRules& RulesOf(int chart) {
 
 OtherCharts ChartDrawings(uint32_t seed) {
   return OtherCharts{.star = StarChartDrawing(seed), .action = DrawActionChart, .flow = FlowDraw};
+}
+
+ChartEntryOutcome ResetChartPositions(RenderContext& context, Messages& messages,
+                                      const std::function<void()>& takeSnapshot, uint32_t seed) {
+  switch (context.chart) {
+    case StarChart:
+      return {ResetStarChart(context, messages, takeSnapshot, seed), false};
+    case FlowChart: {
+      const FlowLayoutOutcome outcome = FlowResetCommand(context, messages, takeSnapshot, seed);
+      return {outcome.laidOut, outcome.viewResized};
+    }
+    default:
+      return {};
+  }
 }
 
 ChartEntryOutcome EnterChart(RenderContext& context, uint32_t seed) {

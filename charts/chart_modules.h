@@ -4,9 +4,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "charts/chart_rules.h"
 #include "charts/scene.h"
+#include "platform/messages.h"
 
 namespace ravelo {
 
@@ -18,9 +20,15 @@ const ChartRules& RulesOf(int chart);
 OtherCharts ChartDrawings(uint32_t seed);
 
 struct ChartEntryOutcome {
-  bool laidOut = false;      // positions were computed because the chart had none yet
+  bool laidOut = false;      // positions were computed (on entry: because the chart had none yet)
   bool viewResized = false;  // the view grew to fit: scroll area, scroll to the origin, modified
 };
+
+// The reset of the chart shown to its first layout (ribbon 445 and 446, context menu 400): in the
+// Star and Flow charts, once the question is answered Yes, the snapshot and the layout; nothing in
+// the other charts.
+ChartEntryOutcome ResetChartPositions(RenderContext& context, Messages& messages,
+                                      const std::function<void()>& takeSnapshot, uint32_t seed);
 
 // The entry step of the chart shown (the Box chart has none): the first layout while the chart's
 // positions are still unset, without animation. seed starts the random places of a layout (the

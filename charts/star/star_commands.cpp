@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "arcs/arc_math.h"
+#include "charts/position_reset.h"
 #include "charts/star/star_layout.h"
 #include "geometry/geometry.h"
 #include "model/hierarchy.h"
@@ -48,12 +49,10 @@ std::vector<int> RingMembers(const Diagram& diagram, RingNodes nodes, int centre
 
 }  // namespace
 
-bool ResetStarChart(RenderContext& context, Messages& messages, UndoHistory& history, uint32_t seed) {
-  if (context.chart != StarChart) return false;
-  if (messages.Show(kResetPositionsQuestion, MessageIcon::Question, MessageButtons::YesNo) !=
-      MessageAnswer::Yes)
-    return false;
-  history.TakeSnapshot(context.diagram);
+bool ResetStarChart(RenderContext& context, Messages& messages, const std::function<void()>& takeSnapshot,
+                    uint32_t seed) {
+  if (context.chart != StarChart || context.diagram.count() < 1 || !ConfirmPositionReset(messages)) return false;
+  takeSnapshot();
   StarLayout(context, seed);
   return true;
 }

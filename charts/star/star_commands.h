@@ -1,10 +1,11 @@
 // The Star chart's commands on the diagram: the reset to the first layout (ribbon 445, context menu
-// 400) and the ring placement around the main selection (context menu 449, 451, 453). Each takes its undo snapshot before it changes anything;
-// the caller redraws, marks the document modified and refreshes the status bar when one returns
-// true.
+// 400) and the ring placement around the main selection (context menu 449, 451, 453). Each takes
+// its undo snapshot before it changes anything; the caller redraws, marks the document modified
+// and refreshes the status bar when one returns true.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "drawing/render_context.h"
 #include "model/undo_history.h"
@@ -12,14 +13,10 @@
 
 namespace ravelo {
 
-// The question before the reset; declining it leaves the chart as it is.
-inline constexpr std::string_view kResetPositionsQuestion =
-    "ノード位置が最初の状態に戻りますがよろしいですか\n※ "
-    "直後であれば、アンドゥボタンで戻すことができます";
-
-// In the Star chart, after the question is answered Yes: a snapshot, then StarLayout. False in any
-// other chart or when declined.
-bool ResetStarChart(RenderContext& context, Messages& messages, UndoHistory& history, uint32_t seed);
+// The reset, in the Star chart, once the question (ConfirmPositionReset) is answered Yes: the
+// snapshot, then StarLayout. False in any other chart, without objects, or when declined.
+bool ResetStarChart(RenderContext& context, Messages& messages, const std::function<void()>& takeSnapshot,
+                    uint32_t seed);
 
 // Which nodes the ring placement takes around the main selection.
 enum class RingNodes {

@@ -393,6 +393,17 @@ sys.exit(d["header"]["CurrentChart"] != 1 or any(o["Pos"][1] == {"X": -1, "Y": -
     grep -q '^view .* chart 1$' "$work/open.log" || fail "the document did not open in the Star chart"
     expect open.log "screenshot saved"
     reject open.log "message "
+    # The ribbon's reset serves the Star chart too: after its question the chart is laid out
+    # afresh, the root (placed at the top left by the document) in the middle of the view.
+    "$make_document" "$work/spread.rvl" --spread
+    script reset "command ID_VIEW_STAR" "answer yes" "command ID_FIRST_POS_FLOW" "command ID_FILE_SAVE" "quit"
+    run reset "$work/spread.rvl"
+    expect reset.log "message question yes ノード位置が最初の状態に戻りますがよろしいですか\n※ 直後であれば、アンドゥボタンで戻すことができます"
+    "$cli" dump "$work/spread.rvl" | python3 -c '
+import json, sys
+d = json.load(sys.stdin)
+root = next(o for o in d["objects"] if o["Kind"] == 2 and o["Serial"] == 1)["Pos"][1]
+sys.exit(abs(root["X"] - 750) > 150 or abs(root["Y"] - 750) > 150)' || fail "the reset did not lay the Star chart out"
     ;;
 
   action-recentre)

@@ -19,13 +19,16 @@ class StarCommandTest : public testing::StarTest {
   OpaquePictureCodec codec;
   UndoHistory history{scratch.path() + "/work", codec};
   testing::RecordingMessages messages;
+  std::function<void()> Snapshot() {
+    return [this] { history.TakeSnapshot(*diagram); };
+  }
 };
 
 TEST_F(StarCommandTest, ResetAsksThenTakesASnapshotAndLaysOut) {
   const int a = Node(1, {10, 10}, "A");
   const int b = Node(2, {20, 20}, "B", {1});
   auto context = Context();
-  ASSERT_TRUE(ResetStarChart(context, messages, history, 1));
+  ASSERT_TRUE(ResetStarChart(context, messages, Snapshot(), 1));
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(
       messages.shown[0].text,
@@ -44,7 +47,7 @@ TEST_F(StarCommandTest, ResetDeclinedChangesNothingAndTakesNoSnapshot) {
   Node(2, {20, 20}, "B", {1});
   messages.answer = MessageAnswer::No;
   auto context = Context();
-  EXPECT_FALSE(ResetStarChart(context, messages, history, 1));
+  EXPECT_FALSE(ResetStarChart(context, messages, Snapshot(), 1));
   EXPECT_EQ(StarPos(a), (Point{10, 10}));
   EXPECT_FALSE(history.CanUndo());
 }
@@ -54,7 +57,7 @@ TEST_F(StarCommandTest, ResetDoesNothingInTheBoxChart) {
   Node(2, {20, 20}, "B", {1});
   diagram->header.CurrentChart = BoxChart;
   auto context = Context();
-  EXPECT_FALSE(ResetStarChart(context, messages, history, 1));
+  EXPECT_FALSE(ResetStarChart(context, messages, Snapshot(), 1));
   EXPECT_TRUE(messages.shown.empty());
   EXPECT_EQ(StarPos(a), (Point{10, 10}));
   EXPECT_FALSE(history.CanUndo());
