@@ -269,6 +269,15 @@ bool MainFrame::Build() {
             RefreshViewButtons();
           },
       .zoomMenu = [this](Point client) { ShowZoomMenu(client); },
+      .openDocument =
+          [this](const std::string& path) {
+            if (session_->OpenPathCommand(path, view_->ScrollPosition()) != CommandOutcome::Cancelled)
+              AfterDocumentReplaced();
+          },
+      .loadPicture =
+          [this](int index, const std::string& path, std::string_view type) {
+            SetObjectPictureFromFile(context_.diagram, index, path, type, PictureServicesOf());
+          },
   };
   objects_.emplace(ObjectServices{context_.store, context_.messages, context_.random,
                                   [](Diagram& d, int index, int chart) { ResetShapeParams(d, index, true, chart); },
@@ -665,6 +674,8 @@ void MainFrame::OnRibbonDropdown(wxRibbonButtonBarEvent& event) {
 }
 
 void MainFrame::OnCommand(wxCommandEvent& event) {
+  // Every command works on the text of an open in-place edit as stored.
+  view_->controller().CommitInPlaceEdit();
   const int id = event.GetId();
   const Point scroll = view_->ScrollPosition();
   if (id >= ID_FILE_MRU_FILE1 && id < ID_FILE_MRU_FILE1 + settings::kRecentFileCount) {
@@ -851,6 +862,7 @@ void MainFrame::ToggleFullScreen() {
 }
 
 void MainFrame::OnClose(wxCloseEvent& event) {
+  view_->controller().CommitInPlaceEdit();
   if (event.CanVeto() && !session_->SaveModified(view_->ScrollPosition())) {
     event.Veto();
     return;

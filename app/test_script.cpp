@@ -1,10 +1,12 @@
 #include "app/test_script.h"
 
 #include <wx/app.h>
+#include <wx/aui/framemanager.h>
 #include <wx/checkbox.h>
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
 #include <wx/dialog.h>
+#include <wx/dnd.h>
 #include <wx/gdicmn.h>
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
@@ -265,6 +267,17 @@ bool TestScript::AtRest() {
   return false;
 }
 
+// A tick of the hover animation and the drawing it asks for (of the view and the windows around
+// it): the program circles the object under the pointer for as long as the pointer rests there,
+// which is no work a script waits for.
+bool TestScript::HoverFrame(const wxEvent& event) const {
+  MainFrame* frame = frame_.get();
+  const wxEventType type = event.GetEventType();
+  const bool frameWork = type == wxEVT_TIMER || type == wxEVT_PAINT || type == wxEVT_ERASE_BACKGROUND ||
+                         type == wxEVT_NC_PAINT || type == wxEVT_AUI_RENDER;
+  return frameWork && frame != nullptr && frame->view().controller().hoverAnimation().Running();
+}
+
 int TestScript::FilterEvent(wxEvent& event) {
   const wxEventType type = event.GetEventType();
   const auto now = std::chrono::steady_clock::now();
@@ -275,7 +288,7 @@ int TestScript::FilterEvent(wxEvent& event) {
       atRest_ = true;
       checking_ = false;
     }
-  } else if (type != wxEVT_UPDATE_UI) {
+  } else if (type != wxEVT_UPDATE_UI && !HoverFrame(event)) {
     // Idle time asks the controls to update themselves; anything else is the program at work.
     lastEvent_ = now;
     atRest_ = false;
@@ -409,6 +422,24 @@ void TestScript::RunLine(const std::string& line) {
     const Point scroll = frame->view().ScrollPosition();
     Log("rect " + argument + " " + std::to_string(r.left - scroll.X) + " " + std::to_string(r.top - scroll.Y) +
         " " + std::to_string(r.right - scroll.X) + " " + std::to_string(r.bottom - scroll.Y));
+  } else if (verb == "drop-file") {
+    // A file dragged from the file manager and let go at a client point of the view (X Y PATH),
+    // through the drop target the toolkit hands such a drag to.
+    std::istringstream point(line);
+    std::string ignored, path;
+    int x = 0, y = 0;
+    point >> ignored >> x >> y >> std::ws;
+    std::getline(point, path);
+    auto* target = dynamic_cast<wxFileDropTarget*>(frame->view().GetDropTarget());
+    if (target == nullptr) {
+      Log("no-drop-target");
+    } else if (target->OnDragOver(x, y, wxDragCopy) == wxDragNone) {
+      Log("drop-refused");
+    } else {
+      wxArrayString names;
+      names.Add(U(path));
+      target->OnDropFiles(x, y, names);
+    }
   } else if (verb == "quit") {
     frame->CallAfter([frame] { frame->Close(); });
   } else if (verb != "wait-file" && verb != "sleep") {

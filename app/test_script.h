@@ -41,6 +41,7 @@ class TestScript final : private wxTimer, private wxEventFilter {
  private:
   void Notify() override;
   int FilterEvent(wxEvent& event) override;
+  bool HoverFrame(const wxEvent& event) const;
   // Whether the line due may run now; asks the X server for the input sent so far otherwise.
   bool AtRest();
   void RunLine(const std::string& line);

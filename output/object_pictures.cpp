@@ -224,6 +224,12 @@ std::string ImageTypeOfPath(std::string_view path, Messages& messages) {
   return std::string(type);
 }
 
+std::string AcceptedPictureType(std::string_view path, Messages& messages) {
+  std::string type = ImageTypeOfPath(path, messages);
+  if (type.empty()) messages.Show("イメージファイル以外は処理できません", MessageIcon::Information, MessageButtons::Ok);
+  return type;
+}
+
 std::unique_ptr<Picture> PictureFromBytes(std::span<const uint8_t> bytes) {
   PictureBudget budget;
   return DocumentPictureCodec().Decode(bytes, budget);

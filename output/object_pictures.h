@@ -24,6 +24,10 @@ namespace ravelo {
 // the user) for anything else.
 std::string ImageTypeOfPath(std::string_view path, Messages& messages);
 
+// The type of a file to be set as a picture; empty after telling the user, as ImageTypeOfPath does
+// and then that nothing but picture files can be taken.
+std::string AcceptedPictureType(std::string_view path, Messages& messages);
+
 // Decodes a complete picture file held in memory (the document picture codec). The picture keeps
 // the file's bytes, so that it is written back exactly as it came; null when the bytes do not decode.
 std::unique_ptr<Picture> PictureFromBytes(std::span<const uint8_t> bytes);

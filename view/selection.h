@@ -57,8 +57,9 @@ bool RubberBandSelect(Diagram& diagram, const Rect& band, int selPart);
 
 // The part of the main selection the properties pane shows: link arc 1, node 2, arc end 3 (a
 // selected arc end 0 or 9), memo 4, headline 5, picture 6, and with nothing selected the chart
-// shown (7 + ChartKind).
+// shown (7 + ChartKind); 0 shows nothing.
 enum PaneType : int {
+  kPaneNone = 0,
   kPaneLinkArc = 1,
   kPaneNode = 2,
   kPaneArcEnd = 3,

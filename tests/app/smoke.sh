@@ -375,6 +375,76 @@ print(' '.join('%d>%d' % (o['Serial'], o['ToSerial']) for o in d['objects'] if o
     [ "$(node 3 IsEndNode)" = 1 ] || fail "Ctrl+Z left the target a parent node"
     ;;
 
+  edit-keys)
+    # Real input: a double-click on a node opens its title in place; Ctrl+A selects the text, Return
+    # gives the typed title a line break and Ctrl+S stores the edit before it saves. Then a click
+    # selects another node, which the arrow keys move 10 units a press at 100 %, 1 with Ctrl.
+    command -v xdotool >/dev/null || { echo "xdotool is not installed: skipped"; exit 77; }
+    "$make_document" "$work/doc.rvl" --spread
+    script edit "log-view" "log-rect 1" "log-rect 2" "wait-file $work/opened" "log-window edit-box" \
+      "wait-file $work/stored" "log-selection" "wait-file $work/moved" "key ctrl+s" "quit"
+    run edit "$work/doc.rvl" &
+    program=$!
+    wait_for edit.log '^rect 2 '
+    read -r _ vx vy _ < <(grep -m1 '^view ' "$work/edit.log")
+    # centre I: the screen point of the middle of object I's title rectangle.
+    centre() { awk -v i="$1" -v vx="$vx" -v vy="$vy" '$1 == "rect" && $2 == i {
+      printf "%d %d\n", vx + ($3 + $5) / 2, vy + ($4 + $6) / 2 }' "$work/edit.log"; }
+    # field SERIAL FIELD: a field of the node with that serial in the saved document.
+    field() {
+      "$cli" dump "$work/doc.rvl" | python3 -c "import json, sys
+d = json.load(sys.stdin)
+print(repr([o for o in d['objects'] if o['Kind'] == 2 and o['Serial'] == $1][0]['$2']))"
+    }
+    field_is() { [ "$(field "$1" "$2")" = "$3" ]; }
+    read -r ax ay < <(centre 1)
+    xdotool mousemove "$ax" "$ay" click --repeat 2 --delay 80 1
+    touch "$work/opened"
+    wait_for edit.log '^window edit-box .* shown$'
+    xdotool key ctrl+a
+    xdotool type --delay 60 "Renamed"
+    xdotool key Return
+    xdotool type --delay 60 "Node"
+    xdotool key ctrl+s
+    patiently field_is 2 Title "'Renamed\\r\\nNode'" || fail "the edited title is $(field 2 Title)"
+    touch "$work/stored"
+    wait_for edit.log '^selection '
+    read -r bx by < <(centre 2)
+    xdotool mousemove "$bx" "$by" click 1
+    xdotool key Right Right Down ctrl+Left
+    touch "$work/moved"
+    wait "$program" || fail "the program failed"
+    field_is 3 Pos "[{'X': 419, 'Y': 210}, {'X': 400, 'Y': 200}, {'X': 400, 'Y': 200}, {'X': 400, 'Y': 200}]" ||
+      fail "the arrow keys left the node at $(field 3 Pos)"
+    ;;
+
+  file-drop)
+    # A PNG let go over a node through the view's drop target (the toolkit's path of a drag from the
+    # file manager) becomes its picture after the question; let go over empty canvas, it comes with
+    # a new node "新規 ノード1". The Action chart refuses a drag and says so in the status bar.
+    "$make_document" "$work/doc.rvl" --spread
+    convert -size 40x20 xc:red "$work/red.png"
+    script where "log-rect 1" "quit"
+    run where "$work/doc.rvl"
+    read -r _ _ left top right bottom < <(grep -m1 '^rect 1 ' "$work/where.log")
+    script drop "answer yes" "drop-file $(((left + right) / 2)) $(((top + bottom) / 2)) $work/red.png" \
+      "drop-file 300 400 $work/red.png" "drop-file 300 400 $work/missing.png" "key ctrl+s" \
+      "command ID_VIEW_ACT" "drop-file 300 400 $work/red.png" "log-status" "quit"
+    run drop "$work/doc.rvl"
+    expect drop.log "message question yes 現在セットされているイメージを変更しますか"
+    expect drop.log "drop-refused"
+    expect drop.log "status message アクションチャートにはドラッグ＆ドロップできません"
+    "$cli" dump "$work/doc.rvl" | python3 -c '
+import json, sys
+objects = json.load(sys.stdin)["objects"]
+assert len(objects) == 6, len(objects)
+assert objects[1]["Image"] and objects[1]["ImageBytes"] > 0, objects[1]["ImageBytes"]
+new = objects[5]
+assert new["Title"] == "新規 ノード1" and new["Image"] and new["IsEndNode"] == 1, new["Title"]
+assert new["Pos"][0] == {"X": 300, "Y": 400}, new["Pos"]
+' || fail "the dropped picture is not in the saved document"
+    ;;
+
   star-open)
     # The Star chart is laid out when first shown and saved with its positions; a document left in
     # it opens in it again.
