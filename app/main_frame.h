@@ -12,13 +12,14 @@
 
 #include "app/document_session.h"
 #include "app/editor_context.h"
+#include "output/object_pictures.h"
+#include "app/properties_pane_window.h"
 #include "platform/wx/wx_clipboard.h"
 
 class wxGauge;
 class wxRibbonBar;
 class wxRibbonButtonBar;
 class wxRibbonButtonBarEvent;
-class wxContextMenuEvent;
 class wxStatusBar;
 
 namespace ravelo {
@@ -27,6 +28,7 @@ class ActionChartControl;
 class ChartView;
 class DataCommands;
 class GaugeProgress;
+class PersonIconTab;
 
 // The status bar panes, left to right; the message pane takes what room is left.
 enum StatusPane : int {
@@ -68,6 +70,7 @@ class MainFrame final : public wxFrame {
   class WxFileDialogs;
 
   bool BuildPanes();
+  PropertiesPaneServices PropertiesServices(wxWindow& pane);
   void BuildRibbon();
   void BuildStatusBar();
   void BindCommands();
@@ -78,10 +81,11 @@ class MainFrame final : public wxFrame {
   void RefreshChartButtons();
   void RefreshUndoButtons();
   void RefreshViewButtons();
+  // What setting pictures into objects needs: the messages, the defaults, the undo snapshot of a
+  // built-in picture and the screen's depth.
   PictureServices PictureServicesOf();
   // After an edit of the document: redraw, counts, undo buttons.
   void AfterEdit();
-  void OnViewContextMenu(wxContextMenuEvent& event);
   void ShowZoomMenu(Point client);
   // The view's commands: zoom, console, grid, the automatic adjustment and select all.
   bool ViewCommand(int id);
@@ -97,7 +101,8 @@ class MainFrame final : public wxFrame {
   void SwitchTo(int chart);
   // The entry step of the chart shown, then the view shown again when the layout resized it.
   void EnterShownChart();
-  void ResetChartPositions();
+  // The Flow chart's reset (its question, then a new layout); nothing in another chart.
+  void ResetFlowPositions();
   void AfterChartLayout(bool viewResized);
   uint32_t LayoutSeed() const;
   void TogglePane(int paneId);
@@ -110,6 +115,7 @@ class MainFrame final : public wxFrame {
   std::optional<ObjectServices> objects_;  // builds the objects the view's edits create
   std::unique_ptr<DocumentSession> session_;
   std::unique_ptr<DataCommands> dataCommands_;
+  std::unique_ptr<PersonIconTab> personIcons_;
 
   wxAuiManager aui_;
   wxRibbonBar* ribbon_ = nullptr;
@@ -119,6 +125,7 @@ class MainFrame final : public wxFrame {
   wxRibbonButtonBar* viewButtons_ = nullptr;
   int propertiesPaneType_ = 0;
   ChartView* view_ = nullptr;
+  PropertiesPaneWindow* properties_ = nullptr;
   std::unique_ptr<ActionChartControl> actionChart_;
   wxStatusBar* statusBar_ = nullptr;
   wxGauge* gauge_ = nullptr;

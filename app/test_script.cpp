@@ -9,6 +9,9 @@
 #include <wx/dnd.h>
 #include <wx/gdicmn.h>
 #include <wx/radiobut.h>
+#include <wx/ribbon/bar.h>
+#include <wx/ribbon/buttonbar.h>
+#include <wx/ribbon/toolbar.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
@@ -18,6 +21,7 @@
 #include "app/chart_view.h"
 #include "app/commands.h"
 #include "app/main_frame.h"
+#include "app/properties_pane_window.h"
 #include "app/search_pane_window.h"
 #include "app/wx_text.h"
 #include "view/zoom.h"
@@ -169,6 +173,54 @@ std::pair<int, int> ParseKey(const std::string& keys) {
   return {0, modifiers};
 }
 
+// The ribbon lays its page tabs out itself and keeps their rectangles to itself; a class of ours
+// reaches them for the log.
+struct RibbonTabs : wxRibbonBar {
+  static const wxRibbonPageTabInfoArray& Of(const wxRibbonBar& bar) { return bar.*(&RibbonTabs::m_pages); }
+};
+
+template <class Control>
+void CollectAll(wxWindow& parent, std::vector<Control*>& found) {
+  for (wxWindow* child : parent.GetChildren()) {
+    if (auto* control = dynamic_cast<Control*>(child)) found.push_back(control);
+    CollectAll(*child, found);
+  }
+}
+
+// "window NAME x y width height shown|hidden": a screen rectangle as log-window writes it.
+std::string WindowLine(const std::string& name, const wxWindow* window, wxRect rect) {
+  if (window != nullptr) rect.SetPosition(window->ClientToScreen(rect.GetPosition()));
+  return "window " + name + " " + std::to_string(rect.x) + " " + std::to_string(rect.y) + " " +
+         std::to_string(rect.width) + " " + std::to_string(rect.height) +
+         (window != nullptr && window->IsShownOnScreen() ? " shown" : " hidden");
+}
+
+// The tab of the ribbon page with this label.
+std::string RibbonTabLine(MainFrame& frame, const std::string& label) {
+  std::vector<wxRibbonBar*> bars;
+  CollectAll(frame, bars);
+  for (wxRibbonBar* bar : bars) {
+    const wxRibbonPageTabInfoArray& tabs = RibbonTabs::Of(*bar);
+    for (std::size_t i = 0; i < tabs.GetCount(); ++i)
+      if (Utf8Of(tabs.Item(i).page->GetLabel()) == label) return WindowLine("tab-" + label, bar, tabs.Item(i).rect);
+  }
+  return WindowLine("tab-" + label, nullptr, {});
+}
+
+// The ribbon button or tool of a command value.
+std::string RibbonButtonLine(MainFrame& frame, const std::string& id) {
+  const int command = std::atoi(id.c_str());
+  std::vector<wxRibbonButtonBar*> buttonBars;
+  CollectAll(frame, buttonBars);
+  for (wxRibbonButtonBar* bar : buttonBars)
+    if (bar->GetItemById(command) != nullptr) return WindowLine("button-" + id, bar, bar->GetItemRect(command));
+  std::vector<wxRibbonToolBar*> toolBars;
+  CollectAll(frame, toolBars);
+  for (wxRibbonToolBar* bar : toolBars)
+    if (bar->FindById(command) != nullptr) return WindowLine("button-" + id, bar, bar->GetToolRect(command));
+  return WindowLine("button-" + id, nullptr, {});
+}
+
 }  // namespace
 
 TestScript::TestScript(const std::string& scriptPath, const std::string& logPath) : log_(logPath) {
@@ -205,6 +257,8 @@ std::optional<std::string> TestScript::NextFileChoice(const std::string& what) {
   Log("file-dialog " + what + " -> " + choice.value_or("(cancelled)"));
   return choice;
 }
+
+void TestScript::ForgetFrame() { frame_.Release(); }
 
 void TestScript::Start(MainFrame& frame) {
   frame_ = &frame;
@@ -389,9 +443,23 @@ void TestScript::RunLine(const std::string& line) {
     const wxRect r = window == nullptr ? wxRect() : window->GetScreenRect();
     Log("window " + argument + " " + std::to_string(r.x) + " " + std::to_string(r.y) + " " + std::to_string(r.width) +
         " " + std::to_string(r.height) + (window != nullptr && window->IsShownOnScreen() ? " shown" : " hidden"));
+  } else if (verb == "log-ribbon-tab") {
+    Log(RibbonTabLine(*frame, argument));
+  } else if (verb == "log-ribbon-button") {
+    Log(RibbonButtonLine(*frame, argument));
   } else if (verb == "log-search") {
     if (const auto* pane = dynamic_cast<SearchPaneWindow*>(wxWindow::FindWindowByName(U("search-pane"), frame)))
       for (const std::string& l : pane->ShownResultLines()) Log("result " + l);
+  } else if (verb == "log-properties") {
+    // The properties pane's title and each row as the grid shows it.
+    if (const auto* pane = dynamic_cast<PropertiesPaneWindow*>(wxWindow::FindWindowByName(U("properties-pane"), frame)))
+      for (const std::string& l : pane->ShownRows()) Log("property " + l);
+  } else if (verb == "log-property") {
+    // Where the value cell of a row of the properties pane is on the screen, for input from outside.
+    auto* pane = dynamic_cast<PropertiesPaneWindow*>(wxWindow::FindWindowByName(U("properties-pane"), frame));
+    const wxRect r = pane == nullptr ? wxRect() : pane->ValueCellOnScreen(argument);
+    Log("cell " + argument + " " + std::to_string(r.x) + " " + std::to_string(r.y) + " " + std::to_string(r.width) +
+        " " + std::to_string(r.height));
   } else if (verb == "screenshot") {
     frame->Update();
     const wxSize screen = wxGetDisplaySize();

@@ -190,8 +190,12 @@ bool WriteFile(const std::string& path, const std::vector<uint8_t>& bytes) {
   return static_cast<bool>(out);
 }
 
-bool SaveScaled(const Picture& picture, int width, int height, const std::string& path, std::string_view format,
-                int quality, std::optional<Colour> key, Messages& messages) {
+// The picture scaled to width x height and encoded in the format ("jpeg", "bmp", "gif", "png",
+// "tiff", any case); with a key colour, the pixels of exactly that colour become fully transparent
+// and every other pixel opaque. Empty, after telling the user, when the format is unknown or the
+// pixels cannot be prepared.
+std::vector<uint8_t> EncodeScaled(const Picture& picture, int width, int height, std::string_view format,
+                                  int quality, std::optional<Colour> key, Messages& messages) {
   std::string name(format);
   std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
   const ImageFormat encoder = ImageFormatOfEncoderName(name);
@@ -199,7 +203,7 @@ bool SaveScaled(const Picture& picture, int width, int height, const std::string
   if (encoder == ImageFormat::Unknown || !source || width < 1 || height < 1 || width > kMaxImageSide ||
       height > kMaxImageSide) {
     ShowResourceMessage(messages, "", kMsgMemoryAllocationFailed, MessageIcon::Stop);
-    return false;
+    return {};
   }
   Picture scaled = ScalePixels(*source, width, height);
   if (key) {
@@ -210,7 +214,13 @@ bool SaveScaled(const Picture& picture, int width, int height, const std::string
   }
   ImageEncodeOptions options;
   options.jpegQuality = std::clamp(quality, 0, 100);
-  return WriteFile(path, EncodeImageFile(scaled, encoder, options));
+  return EncodeImageFile(scaled, encoder, options);
+}
+
+bool SaveScaled(const Picture& picture, int width, int height, const std::string& path, std::string_view format,
+                int quality, std::optional<Colour> key, Messages& messages) {
+  const std::vector<uint8_t> bytes = EncodeScaled(picture, width, height, format, quality, key, messages);
+  return !bytes.empty() && WriteFile(path, bytes);
 }
 
 }  // namespace
@@ -248,8 +258,12 @@ std::unique_ptr<Picture> PictureFromPixels(int width, int height, std::vector<ui
 }
 
 LoadedPicture LoadPictureFile(const std::string& path, std::string_view type, Messages& messages, int displayBits) {
+  return LoadPictureBytes(ReadWholeFile(path), type, messages, displayBits);
+}
+
+LoadedPicture LoadPictureBytes(const std::optional<std::vector<uint8_t>>& bytes, std::string_view type,
+                               Messages& messages, int displayBits) {
   LoadedPicture result;
-  const auto bytes = ReadWholeFile(path);
   // Kept as its file bytes only when it really is a JPEG (or a BMP); any other format named .jpg is
   // decoded below like its own kind, so that its transparency is found.
   const ImageFormat format = bytes ? DetectImageFormat(*bytes) : ImageFormat::Unknown;
@@ -303,12 +317,22 @@ bool SaveBitmapWithKeyColour(const Picture& picture, int width, int height, cons
   return SaveScaled(picture, width, height, path, format, 100, key, messages);
 }
 
+std::vector<uint8_t> EncodeBitmapWithKeyColour(const Picture& picture, int width, int height,
+                                               std::string_view format, Colour key, Messages& messages) {
+  return EncodeScaled(picture, width, height, format, 100, key, messages);
+}
+
 bool SetObjectPictureFromFile(Diagram& diagram, int index, const std::string& path, std::string_view type,
                               const PictureServices& services) {
+  return SetObjectPictureFromBytes(diagram, index, ReadWholeFile(path), type, services);
+}
+
+bool SetObjectPictureFromBytes(Diagram& diagram, int index, const std::optional<std::vector<uint8_t>>& bytes,
+                               std::string_view type, const PictureServices& services) {
   SetPicture(diagram, index, nullptr);
   DiagramObject& o = diagram.object(index);
   o.DefImage = 0;
-  LoadedPicture loaded = LoadPictureFile(path, type, services.messages, services.displayBits);
+  LoadedPicture loaded = LoadPictureBytes(bytes, type, services.messages, services.displayBits);
   if (!loaded.picture) return false;
 
   o.TransColor = loaded.transparency;
@@ -345,7 +369,7 @@ bool SetObjectPictureFromFile(Diagram& diagram, int index, const std::string& pa
 }
 
 bool SetObjectBuiltInPicture(Diagram& diagram, int index, int number, const PictureServices& services) {
-  if (services.undo) services.undo->TakeSnapshot(diagram);
+  if (services.takeSnapshot) services.takeSnapshot();
   SetPicture(diagram, index, nullptr);
   DiagramObject& o = diagram.object(index);
   o.DefImage = 0;
@@ -367,28 +391,47 @@ bool SetObjectBuiltInPicture(Diagram& diagram, int index, int number, const Pict
   return true;
 }
 
-bool PasteClipboardPicture(Diagram& diagram, Clipboard& clipboard, UndoHistory* undo, Messages& messages) {
-  const ClipboardPicture read = clipboard.ReadPicture();
-  const char* failure = nullptr;
+namespace {
+
+constexpr std::string_view kClipboardPictureFailed = "クリップボードからのイメージ取得に失敗しました";
+
+void TellClipboardFailure(const char* failure, Messages& messages) {
+  messages.Show(std::string(failure) + std::string(kClipboardPictureFailed), MessageIcon::Stop, MessageButtons::Ok);
+}
+
+// The clipboard's picture as pixels; nothing, after telling the user why, when it gave none.
+std::optional<Picture> ReadClipboardPixels(Clipboard& clipboard, Messages& messages) {
+  ClipboardPicture read = clipboard.ReadPicture();
   switch (read.result) {
-    case ClipboardRead::CannotOpen: failure = "クリップボードオープンエラー\n"; break;
-    case ClipboardRead::NoBitmap: failure = "クリップボードからの取得エラー\n"; break;
-    case ClipboardRead::CannotConvert: failure = "DIBへの変換エラー\n"; break;
-    case ClipboardRead::Done: break;
+    case ClipboardRead::CannotOpen:
+      TellClipboardFailure("クリップボードオープンエラー\n", messages);
+      return std::nullopt;
+    case ClipboardRead::NoBitmap:
+      TellClipboardFailure("クリップボードからの取得エラー\n", messages);
+      return std::nullopt;
+    case ClipboardRead::CannotConvert:
+      TellClipboardFailure("DIBへの変換エラー\n", messages);
+      return std::nullopt;
+    case ClipboardRead::Done:
+      break;
   }
-  std::vector<uint8_t> jpeg;
-  if (failure == nullptr) {
-    ImageEncodeOptions options;
-    options.jpegQuality = 100;
-    jpeg = EncodeImageFile(read.pixels, ImageFormat::Jpeg, options);
-    if (jpeg.empty()) failure = "セーブエラー\n";
-  }
-  if (failure != nullptr) {
-    messages.Show(std::string(failure) + "クリップボードからのイメージ取得に失敗しました", MessageIcon::Stop,
-                  MessageButtons::Ok);
+  return std::move(read.pixels);
+}
+
+}  // namespace
+
+bool PasteClipboardPicture(Diagram& diagram, Clipboard& clipboard, const std::function<void()>& takeSnapshot,
+                           Messages& messages) {
+  const std::optional<Picture> pixels = ReadClipboardPixels(clipboard, messages);
+  if (!pixels) return false;
+  ImageEncodeOptions options;
+  options.jpegQuality = 100;
+  const std::vector<uint8_t> jpeg = EncodeImageFile(*pixels, ImageFormat::Jpeg, options);
+  if (jpeg.empty()) {
+    TellClipboardFailure("セーブエラー\n", messages);
     return false;
   }
-  if (undo) undo->TakeSnapshot(diagram);
+  if (takeSnapshot) takeSnapshot();
   for (int i = 0; i < diagram.count(); ++i) {
     if (!diagram.state(i).Selected) continue;
     DiagramObject& o = diagram.object(i);
@@ -397,6 +440,15 @@ bool PasteClipboardPicture(Diagram& diagram, Clipboard& clipboard, UndoHistory* 
     SetPicture(diagram, i, PictureFromBytes(jpeg));
   }
   return true;
+}
+
+bool WriteClipboardBitmap(Clipboard& clipboard, const std::string& path, std::string_view format,
+                          Messages& messages) {
+  const std::optional<Picture> pixels = ReadClipboardPixels(clipboard, messages);
+  if (!pixels) return false;
+  if (SaveBitmapAsFile(*pixels, pixels->width, pixels->height, path, format, 100, messages)) return true;
+  TellClipboardFailure("セーブエラー\n", messages);
+  return false;
 }
 
 void DuplicatePicture(Diagram& diagram, int index) {

@@ -6,13 +6,13 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "model/diagram.h"
-#include "model/undo_history.h"
 #include "platform/clipboard.h"
 #include "platform/messages.h"
 #include "platform/picture_codec.h"
@@ -58,6 +58,10 @@ struct LoadedPicture {
 LoadedPicture LoadPictureFile(const std::string& path, std::string_view type, Messages& messages,
                               int displayBits = 24);
 
+// The same for the bytes of a picture file; nothing stands for a file that could not be read.
+LoadedPicture LoadPictureBytes(const std::optional<std::vector<uint8_t>>& bytes, std::string_view type,
+                               Messages& messages, int displayBits = 24);
+
 // Scales the picture to width x height and writes it as a file of the format ("jpeg", "bmp",
 // "gif", "png", "tiff", any case) with the JPEG quality. False, after telling the user, when the
 // format is unknown or the pixels cannot be prepared; false without message when the file cannot
@@ -70,10 +74,14 @@ bool SaveBitmapAsFile(const Picture& picture, int width, int height, const std::
 bool SaveBitmapWithKeyColour(const Picture& picture, int width, int height, const std::string& path,
                              std::string_view format, Colour key, Messages& messages);
 
+// The bytes SaveBitmapWithKeyColour writes, kept in memory; empty after the same failures.
+std::vector<uint8_t> EncodeBitmapWithKeyColour(const Picture& picture, int width, int height,
+                                               std::string_view format, Colour key, Messages& messages);
+
 struct PictureServices {
   Messages& messages;
   const SettingsStore& settings;
-  UndoHistory* undo = nullptr;  // the snapshot a built-in picture takes of its own
+  std::function<void()> takeSnapshot;  // the undo snapshot a built-in picture takes of its own
   int displayBits = 24;
   // While a person icon is being inserted, the displayed size it asks for replaces the usual rule.
   std::function<PictureSize(PictureSize picture)> personIconSize;
@@ -85,6 +93,11 @@ struct PictureServices {
 bool SetObjectPictureFromFile(Diagram& diagram, int index, const std::string& path, std::string_view type,
                               const PictureServices& services);
 
+// The same for the bytes of a picture file of the type (a person icon made in memory); nothing
+// stands for a file that could not be read.
+bool SetObjectPictureFromBytes(Diagram& diagram, int index, const std::optional<std::vector<uint8_t>>& bytes,
+                               std::string_view type, const PictureServices& services);
+
 // Sets built-in picture number (1..17) into the object, with white as its transparent colour and the
 // displayed size of the ImageW default of the object's kind. Takes its own undo snapshot.
 bool SetObjectBuiltInPicture(Diagram& diagram, int index, int number, const PictureServices& services);
@@ -92,7 +105,13 @@ bool SetObjectBuiltInPicture(Diagram& diagram, int index, int number, const Pict
 // Sets the picture on the clipboard, as a JPEG of quality 100, into every selected object, keeping
 // their displayed sizes; one undo step. False, after telling the user, when the clipboard gave no
 // picture.
-bool PasteClipboardPicture(Diagram& diagram, Clipboard& clipboard, UndoHistory* undo, Messages& messages);
+bool PasteClipboardPicture(Diagram& diagram, Clipboard& clipboard, const std::function<void()>& takeSnapshot,
+                           Messages& messages);
+
+// Writes the picture on the clipboard at its own size as a file of the format (quality 100). False,
+// after telling the user why, when the clipboard gave no picture or the file was not written.
+bool WriteClipboardBitmap(Clipboard& clipboard, const std::string& path, std::string_view format,
+                          Messages& messages);
 
 // Gives a pasted copy of an object a picture of its own.
 void DuplicatePicture(Diagram& diagram, int index);

@@ -57,12 +57,12 @@ bool ResetStarChart(RenderContext& context, Messages& messages, const std::funct
   return true;
 }
 
-bool PlaceOnRing(Diagram& diagram, RingNodes nodes, UndoHistory& history) {
+bool PlaceOnRing(Diagram& diagram, RingNodes nodes, const std::function<void()>& takeSnapshot) {
   const int centre = diagram.header.CurrentObject;
   if (centre < 0 || centre >= diagram.count() || IsLinkArc(diagram.object(centre))) return false;
   const std::vector<int> members = RingMembers(diagram, nodes, centre);
   if (members.empty()) return false;
-  history.TakeSnapshot(diagram);
+  takeSnapshot();
 
   const int chart = DrawnChart(diagram.header);
   const Point middle = diagram.object(centre).Pos[chart];

@@ -8,7 +8,6 @@
 #include <functional>
 
 #include "drawing/render_context.h"
-#include "model/undo_history.h"
 #include "platform/messages.h"
 
 namespace ravelo {
@@ -31,6 +30,6 @@ enum class RingNodes {
 // nodes on the first turn, the radius growing with every node. The main selection itself stays
 // where it is. False, without a snapshot, when the main selection is not a node or there is no node
 // to move.
-bool PlaceOnRing(Diagram& diagram, RingNodes nodes, UndoHistory& history);
+bool PlaceOnRing(Diagram& diagram, RingNodes nodes, const std::function<void()>& takeSnapshot);
 
 }  // namespace ravelo

@@ -101,6 +101,13 @@ click() {
   [ "$shown" = shown ] || fail "$2 is not on the screen: $line"
   xdotool mousemove $((x + 12)) $((y + height / 2)) click 1
 }
+# centre LOG I: the screen point of the middle of object I's title rectangle, from the view's place
+# and the rectangle the script logged last ("log-view", "log-rect I").
+centre() {
+  awk -v i="$2" '$1 == "view" && !seen { vx = $2; vy = $3; seen = 1 }
+    $1 == "rect" && $2 == i { x = ($3 + $5) / 2; y = ($4 + $6) / 2 }
+    END { printf "%d %d\n", vx + x, vy + y }' "$work/$1"
+}
 titles() { "$cli" dump "$1" | grep -o '"Title":"[^"]*"' | tr '\n' ' '; }
 titles_are() { [ "$(titles "$1")" = "$2" ]; }
 # expect_titles FILE TITLES: the saved document comes to hold these titles.
@@ -375,6 +382,93 @@ print(' '.join('%d>%d' % (o['Serial'], o['ToSerial']) for o in d['objects'] if o
     [ "$(node 3 IsEndNode)" = 1 ] || fail "Ctrl+Z left the target a parent node"
     ;;
 
+  delete-key)
+    # Real input: a click selects a node, the Delete key deletes it with its link arc once the
+    # question is answered Yes, and the document saved with Ctrl+S no longer holds them.
+    command -v xdotool >/dev/null || { echo "xdotool is not installed: skipped"; exit 77; }
+    "$make_document" "$work/doc.rvl" --spread
+    script delete "answer yes" "log-view" "log-rect 1" "wait-file $work/deleted" "quit"
+    run delete "$work/doc.rvl" &
+    program=$!
+    wait_for delete.log '^rect 1 '
+    read -r x y < <(centre delete.log 1)
+    xdotool mousemove "$x" "$y" click 1
+    xdotool key Delete
+    wait_for delete.log '^message question yes '
+    xdotool key ctrl+s
+    expect_titles "$work/doc.rvl" '"Title":"group" "Title":"b" "Title":"c" '
+    touch "$work/deleted"
+    wait "$program" || fail "the program failed"
+    expect delete.log "message question yes 選択されているオブジェクトを削除してもよろしいですか"
+    [ "$("$cli" info "$work/doc.rvl")" = "Arc 0(0) P-Node 1(0) E-Node 2(1) Object 3" ] ||
+      fail "the link arc of the deleted node is left: $("$cli" info "$work/doc.rvl")"
+    ;;
+
+  copy-paste-undo)
+    # Real keys: a node clicked is copied with Ctrl+C and pasted with Ctrl+V, picture and all;
+    # Ctrl+Z then leaves the saved document as it was before, and a Ctrl+V after it does nothing.
+    command -v xdotool >/dev/null || { echo "xdotool is not installed: skipped"; exit 77; }
+    "$make_document" "$work/doc.rvl" --spread
+    script paste "log-view" "log-rect 3" "wait-file $work/pasted" "quit"
+    run paste "$work/doc.rvl" &
+    program=$!
+    wait_for paste.log '^rect 3 '
+    read -r _ vx vy _ < <(grep -m1 '^view ' "$work/paste.log")
+    read -r x y < <(centre paste.log 3)
+    xdotool mousemove $((vx + 700)) $((vy + 500)) key ctrl+s
+    patiently test -f "$work/doc(back).RVL" || fail "Ctrl+S saved nothing"
+    "$cli" dump "$work/doc.rvl" >"$work/before.json"
+    xdotool mousemove "$x" "$y" click 1
+    xdotool key ctrl+c ctrl+v ctrl+s
+    counted() { [ "$("$cli" info "$work/doc.rvl")" = "$1" ]; }
+    patiently counted "Arc 1(0) P-Node 1(0) E-Node 4(2) Object 6" ||
+      fail "the paste saved $("$cli" info "$work/doc.rvl")"
+    "$cli" dump "$work/doc.rvl" | python3 -c '
+import json, sys
+o = json.load(sys.stdin)["objects"]
+copy, original = o[5], o[3]
+assert copy["Title"] == original["Title"] == "c", copy["Title"]
+assert copy["ToSerial"] == original["Serial"] and copy["Serial"] == 5, (copy["Serial"], copy["ToSerial"])
+assert copy["Image"] and copy["ImageBytes"] == original["ImageBytes"] > 0
+assert copy["Pos"][0] == {"X": original["Pos"][0]["X"] + 10, "Y": original["Pos"][0]["Y"] + 10}, copy["Pos"]
+' || fail "the pasted node is not a copy of the clicked one"
+    # After the undo the copies are forgotten: Ctrl+V pastes nothing.
+    xdotool key ctrl+z ctrl+v ctrl+s
+    patiently counted "Arc 1(0) P-Node 1(0) E-Node 3(1) Object 5" || fail "Ctrl+Z left $("$cli" info "$work/doc.rvl")"
+    touch "$work/pasted"
+    wait "$program" || fail "the program failed"
+    "$cli" dump "$work/doc.rvl" | cmp -s - "$work/before.json" ||
+      fail "the document after the undo differs: $(diff <("$cli" dump "$work/doc.rvl" | tr ',' '\n') <(tr ',' '\n' <"$work/before.json") | head)"
+    ;;
+
+  context-menu)
+    # Real right clicks: the node menu's "テキストの変更(&T)" opens the text dialog, whose text is
+    # changed and saved; the node menu's "削除(&D)" deletes another node once the question is
+    # answered Yes. The document saved with Ctrl+S holds the new title and not the deleted node.
+    command -v xdotool >/dev/null || { echo "xdotool is not installed: skipped"; exit 77; }
+    "$make_document" "$work/doc.rvl" --spread
+    script menu "log-view" "log-rect 1" "log-rect 2" "wait-file $work/typed" "dialog-log" \
+      "screenshot $work/dialog.png" "dialog-set text 新しい名前" "dialog-press ok" "answer yes" "log-title" \
+      "wait-file $work/deleted" "quit"
+    run menu "$work/doc.rvl" &
+    program=$!
+    wait_for menu.log '^rect 2 '
+    read -r x y < <(centre menu.log 2)
+    xdotool mousemove "$x" "$y" click 3 sleep 0.5 key t
+    touch "$work/typed"
+    wait_for menu.log '^title '
+    read -r x y < <(centre menu.log 1)
+    xdotool mousemove "$x" "$y" click 3 sleep 0.5 key d
+    wait_for menu.log '^message question yes '
+    xdotool key ctrl+s
+    expect_titles "$work/doc.rvl" '"Title":"group" "Title":"新しい名前" "Title":"c" '
+    touch "$work/deleted"
+    wait "$program" || fail "the program failed"
+    expect menu.log "dialog テキストの編集"
+    expect menu.log "control text b"
+    expect menu.log "message question yes 選択されているオブジェクトを削除してもよろしいですか"
+    ;;
+
   edit-keys)
     # Real input: a double-click on a node opens its title in place; Ctrl+A selects the text, Return
     # gives the typed title a line break and Ctrl+S stores the edit before it saves. Then a click
@@ -386,10 +480,6 @@ print(' '.join('%d>%d' % (o['Serial'], o['ToSerial']) for o in d['objects'] if o
     run edit "$work/doc.rvl" &
     program=$!
     wait_for edit.log '^rect 2 '
-    read -r _ vx vy _ < <(grep -m1 '^view ' "$work/edit.log")
-    # centre I: the screen point of the middle of object I's title rectangle.
-    centre() { awk -v i="$1" -v vx="$vx" -v vy="$vy" '$1 == "rect" && $2 == i {
-      printf "%d %d\n", vx + ($3 + $5) / 2, vy + ($4 + $6) / 2 }' "$work/edit.log"; }
     # field SERIAL FIELD: a field of the node with that serial in the saved document.
     field() {
       "$cli" dump "$work/doc.rvl" | python3 -c "import json, sys
@@ -397,7 +487,7 @@ d = json.load(sys.stdin)
 print(repr([o for o in d['objects'] if o['Kind'] == 2 and o['Serial'] == $1][0]['$2']))"
     }
     field_is() { [ "$(field "$1" "$2")" = "$3" ]; }
-    read -r ax ay < <(centre 1)
+    read -r ax ay < <(centre edit.log 1)
     xdotool mousemove "$ax" "$ay" click --repeat 2 --delay 80 1
     touch "$work/opened"
     wait_for edit.log '^window edit-box .* shown$'
@@ -409,7 +499,7 @@ print(repr([o for o in d['objects'] if o['Kind'] == 2 and o['Serial'] == $1][0][
     patiently field_is 2 Title "'Renamed\\r\\nNode'" || fail "the edited title is $(field 2 Title)"
     touch "$work/stored"
     wait_for edit.log '^selection '
-    read -r bx by < <(centre 2)
+    read -r bx by < <(centre edit.log 2)
     xdotool mousemove "$bx" "$by" click 1
     xdotool key Right Right Down ctrl+Left
     touch "$work/moved"
@@ -479,6 +569,8 @@ sys.exit(abs(root["X"] - 750) > 150 or abs(root["Y"] - 750) > 150)' || fail "the
   action-recentre)
     # A double-click on a node of a document shown in the Action chart makes that node the centre:
     # after the animation it stands in the middle of the rings, and Ctrl+S saves it as the centre.
+    # The document's Action chart shows no headline, which would take the double-click of a node
+    # laid out under it.
     "$make_document" "$work/doc.rvl"
     # Shown in the Action chart once, its view as large as the window so every node can be reached,
     # laid out around its centre with F5 and saved.
@@ -790,6 +882,102 @@ print(d["header"]["CurrentChart"], " ".join("%d,%d" % (o["Pos"][3]["X"], o["Pos"
     script again "log-title" "quit"
     run again
     reject again.log "message "
+    ;;
+
+  properties-pane)
+    # Real pointer and key input: a click selects a node and the properties pane shows it; the line
+    # width typed into the pane's grid (Ctrl+A selecting the cell's text, not the objects) is stored,
+    # saved with Ctrl+S and taken back by Ctrl+Z. The hook only tells where the row's cell is
+    # (scrolling the grid to it, as a user would).
+    command -v xdotool >/dev/null || { echo "xdotool is not installed: skipped"; exit 77; }
+    "$make_document" "$work/doc.rvl" --spread
+    script pane "log-properties" "command ID_VIEW_STAR" "log-properties" "command ID_VIEW_BOX" \
+      "log-view" "log-rect 1" "wait-file $work/clicked" "log-selection" \
+      "log-properties" "log-property 線の太さ" "wait-file $work/typed" "log-properties" "log-title" \
+      "wait-file $work/undone" "log-properties" "log-title" "quit"
+    run pane "$work/doc.rvl" &
+    program=$!
+    wait_for pane.log '^rect 1 '
+    read -r _ vx vy _ < <(grep -m1 '^view ' "$work/pane.log")
+    read -r _ _ left top right bottom < <(grep -m1 '^rect 1 ' "$work/pane.log")
+    xdotool mousemove $((vx + (left + right) / 2)) $((vy + (top + bottom) / 2)) click 1
+    touch "$work/clicked"
+    wait_for pane.log '^cell 線の太さ '
+    read -r _ _ x y width height < <(grep -m1 '^cell ' "$work/pane.log")
+    [ "$width" -gt 0 ] || fail "the pane shows no line width"
+    xdotool mousemove $((x + 12)) $((y + height / 2)) click 1 sleep 0.3 key ctrl+a type 7
+    xdotool key Return sleep 0.3 key ctrl+s
+    touch "$work/typed"
+    wait_for pane.log '^title '
+    futosa() { "$cli" dump "$work/doc.rvl" | python3 -c 'import json, sys; print(json.load(sys.stdin)["objects"][1]["Futosa"])'; }
+    [ "$(futosa)" = 7 ] || fail "the saved line width is $(futosa), not 7"
+    xdotool key ctrl+z sleep 0.3 key ctrl+s
+    touch "$work/undone"
+    wait "$program" || fail "the program failed"
+    expect pane.log "property title プロパティ[ボックスチャート]"
+    expect pane.log "property title プロパティ[スターチャート]"
+    expect pane.log "property １円周上のノード数=25"
+    expect pane.log "selection main 1 pane 2 selected 1"
+    expect pane.log "property title プロパティ[ノード]"
+    expect pane.log "property シリアル№=000002 (greyed)"
+    [ "$(grep -c '^property 線の太さ=' "$work/pane.log")" -eq 3 ] || fail "the line width was not logged three times"
+    [ "$(grep '^property 線の太さ=' "$work/pane.log" | tr '\n' ' ')" = "property 線の太さ=1 property 線の太さ=7 property 線の太さ=1 " ] ||
+      fail "the pane showed $(grep '^property 線の太さ=' "$work/pane.log" | tr '\n' ' ')"
+    [ "$(futosa)" = 1 ] || fail "after Ctrl+Z the saved line width is $(futosa), not 1"
+    ;;
+
+  person-icon)
+    # Real pointer input on the 人物アイコン page: 緑色, 七三分け and the smallest upper body are
+    # chosen, the neck-up icon is dragged and let go over the ribbon (nothing is inserted), then the
+    # upper body is dragged into the view, and once more into the Action chart, which refuses it;
+    # Ctrl+S saves the one new node with its picture.
+    command -v xdotool >/dev/null || { echo "xdotool is not installed: skipped"; exit 77; }
+    "$make_document" "$work/doc.rvl" --spread
+    script icons "log-ribbon-tab 人物アイコン" "wait-file $work/page" "log-view" \
+      "log-ribbon-button 905" "log-ribbon-button 9608" "log-ribbon-button 881" \
+      "log-ribbon-button 642" "log-ribbon-button 644" "wait-file $work/dropped" "log-selection" \
+      "command ID_VIEW_ACT" "wait-file $work/over" "log-status" "wait-file $work/released" "key ctrl+s" "quit"
+    run icons "$work/doc.rvl" &
+    program=$!
+    click icons.log "tab-人物アイコン"
+    touch "$work/page"
+    wait_for icons.log '^window button-644 '
+    # centre NAME: the screen point at the middle of a logged button.
+    centre() { awk -v n="window button-$1" 'index($0, n " ") == 1 { printf "%d %d\n", $3 + $5 / 2, $4 + $6 / 2 }' \
+      "$work/icons.log"; }
+    click icons.log button-905
+    click icons.log button-9608
+    click icons.log button-881
+    read -r nx ny < <(centre 644)
+    xdotool mousemove "$nx" "$ny" sleep 0.2 mousedown 1 mousemove $((nx + 40)) $((ny + 10)) sleep 0.1 \
+      mousemove "$nx" "$ny" sleep 0.1 mouseup 1
+    read -r _ vx vy _ < <(grep -m1 '^view ' "$work/icons.log")
+    read -r ux uy < <(centre 642)
+    xdotool mousemove "$ux" "$uy" sleep 0.2 mousedown 1 mousemove "$ux" $((uy + 80)) sleep 0.1 \
+      mousemove $((vx + 300)) $((vy + 250)) sleep 0.1 mousemove $((vx + 500)) $((vy + 420)) sleep 0.1 mouseup 1
+    touch "$work/dropped"
+    # The Action chart takes no icon: while one is dragged over it the status bar says so.
+    wait_for icons.log '^selection '
+    xdotool mousemove "$ux" "$uy" sleep 0.2 mousedown 1 mousemove "$ux" $((uy + 80)) sleep 0.1 \
+      mousemove $((vx + 300)) $((vy + 250)) sleep 0.1 mousemove $((vx + 320)) $((vy + 260))
+    touch "$work/over"
+    wait_for icons.log '^status message '
+    xdotool mouseup 1
+    touch "$work/released"
+    wait "$program" || fail "the program failed"
+    expect icons.log "selection main 5 pane 2 selected 5"
+    expect icons.log "status message アクションチャートにはドラッグ＆ドロップできません"
+    reject icons.log "message "
+    [ "$("$cli" info "$work/doc.rvl")" = "Arc 1(0) P-Node 1(0) E-Node 4(2) Object 6" ] ||
+      fail "one pictured node should have come: $("$cli" info "$work/doc.rvl")"
+    node=$("$cli" dump "$work/doc.rvl" | sed 's/.*"Title":"新規 ノード1"//')
+    for field in '"Pos":\[{"X":500,"Y":420}' '"ImageW":\[18,18,18,18\]' '"ImageH":\[29,29,29,29\]' \
+      '"Image":true' '"TransColor":16777215' '"DefImage":0'; do
+      echo "$node" | grep -q "$field" || fail "the new node lacks $field"
+    done
+    expect_setting SYS IconCol 4
+    expect_setting SYS IconOpt 7
+    expect_setting SYS ManSize 0
     ;;
 
   *)
