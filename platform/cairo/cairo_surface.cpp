@@ -8,11 +8,13 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <numbers>
 #include <optional>
 #include <string>
 #include <unordered_map>
 
+#include "platform/cairo/figure_rasters.h"
 #include "platform/large_buffer.h"
 
 extern const char kFontAliases[];  // platform/cairo/fonts.conf, compiled in
@@ -79,6 +81,9 @@ bool IsEmpty(const Rect& r) { return r.right <= r.left || r.bottom <= r.top; }
 // of pixel centres. On a centre, rounding alone (and Cairo's approximation of curves) would choose
 // the pixels, and choose differently from row to row.
 constexpr double kCentre = 0.25;
+
+// The kinds of figure a kept raster is keyed by.
+enum FigureKind : int32_t { kPolylineStroke, kBezierStroke, kPolygonFill, kPolygonStroke, kArcStroke, kRoundedStroke };
 struct Box {
   double x0, y0, x1, y1;
 };
@@ -350,6 +355,67 @@ Dashes DashPattern(DashStyle dash, double width) {
   return d;
 }
 
+// Sets the pen's width, dashes, caps and joins for the next stroke.
+void ApplyPen(cairo_t* cr, const Pen& pen) {
+  const double width = std::max(1, pen.width);
+  const Dashes dashes = DashPattern(pen.dash, width);
+  cairo_set_line_width(cr, width);
+  cairo_set_dash(cr, dashes.lengths.data(), dashes.count, 0);
+  cairo_set_line_cap(cr, dashes.cap);
+  cairo_set_line_join(cr, dashes.join);
+}
+
+// How far the pixels of a stroke reach beyond its path, with a pixel to spare: half the pen, and for
+// the mitred joins of thin dashed pens the longest miter.
+int StrokeReach(const Pen& pen) {
+  const int width = std::max(1, pen.width);
+  constexpr int kMiterReach = 5;  // Cairo's miter limit of 10, in half widths
+  const bool mitred = width == 1 && pen.dash != DashStyle::Solid;
+  return (mitred ? kMiterReach * width : (width + 1) / 2) + 2;
+}
+
+// The pixels the points lie in, grown by a margin.
+Rect PointsReach(std::span<const Point> points, int margin) {
+  Rect r{points[0].X, points[0].Y, points[0].X + 1, points[0].Y + 1};
+  for (Point p : points.subspan(1)) {
+    r = {std::min(r.left, p.X), std::min(r.top, p.Y), std::max(r.right, p.X + 1), std::max(r.bottom, p.Y + 1)};
+  }
+  return {r.left - margin, r.top - margin, r.right + margin, r.bottom + margin};
+}
+
+void BezierPath(cairo_t* cr, std::span<const Point> points) {
+  constexpr double o = kCentre;
+  cairo_move_to(cr, points[0].X + o, points[0].Y + o);
+  for (std::size_t i = 1; i + 2 < points.size(); i += 3) {
+    const Point c1 = points[i], c2 = points[i + 1], to = points[i + 2];
+    cairo_curve_to(cr, c1.X + o, c1.Y + o, c2.X + o, c2.Y + o, to.X + o, to.Y + o);
+  }
+}
+
+// Whether the rectangle (user space) lies wholly outside the writable part.
+bool Outside(const PixelTarget& t, const Rect& r) {
+  return r.right + t.dx <= t.x0 || r.left + t.dx >= t.x1 || r.bottom + t.dy <= t.y0 || r.top + t.dy >= t.y1;
+}
+
+// Writes kept runs (user space) in one colour, within the writable part.
+void WriteRuns(const PixelTarget& t, const PixelRuns& runs, Colour colour) {
+  const uint32_t pixel = PixelValue(colour);
+  int left = t.x1, right = t.x0, top = t.y1, bottom = t.y0;
+  for (const PixelRun& run : runs) {
+    const int y = run.y + t.dy;
+    if (y < t.y0 || y >= t.y1) continue;
+    const int from = std::max(run.left + t.dx, t.x0), to = std::min(run.right + t.dx, t.x1);
+    if (from >= to) continue;
+    auto* row = reinterpret_cast<uint32_t*>(t.data + static_cast<std::ptrdiff_t>(y) * t.stride);
+    std::fill(row + from, row + to, pixel);
+    left = std::min(left, from);
+    right = std::max(right, to);
+    top = std::min(top, y);
+    bottom = std::max(bottom, y + 1);
+  }
+  if (left < right) cairo_surface_mark_dirty_rectangle(t.image, left, top, right - left, bottom - top);
+}
+
 // Cairo expects valid UTF-8; anything else would be dropped with a warning.
 std::string ValidUtf8(std::string_view text) {
   if (g_utf8_validate(text.data(), static_cast<gssize>(text.size()), nullptr)) return std::string(text);
@@ -501,6 +567,39 @@ struct CairoSurface::Text {
   std::unordered_map<Key, PangoLayout*, KeyHash> layouts;
 };
 
+// The kept figures of a crisp surface, the key of the figure being drawn, and the image that can be
+// written directly as it was last found: the context's matrix and clip are looked up once per
+// figure, the clip's rectangles only when they may have changed.
+struct CairoSurface::Figures {
+  FigureRasters rasters;
+  std::vector<int32_t> key;
+
+  std::optional<PixelTarget> Writable(cairo_t* cr) {
+    cairo_matrix_t matrix;
+    cairo_get_matrix(cr, &matrix);
+    std::array<double, 4> clip;
+    cairo_clip_extents(cr, &clip[0], &clip[1], &clip[2], &clip[3]);
+    const bool same = known && cairo_get_target(cr) == target && cairo_get_operator(cr) == CAIRO_OPERATOR_OVER &&
+                      std::memcmp(&matrix, &knownMatrix, sizeof matrix) == 0 && clip == knownClip;
+    if (!same) {
+      known = true;
+      target = cairo_get_target(cr);
+      knownMatrix = matrix;
+      knownClip = clip;
+      writable = DirectTarget(cr);
+      return writable;
+    }
+    if (writable) cairo_surface_flush(writable->image);
+    return writable;
+  }
+
+  bool known = false;
+  cairo_surface_t* target = nullptr;
+  cairo_matrix_t knownMatrix{};
+  std::array<double, 4> knownClip{};
+  std::optional<PixelTarget> writable;
+};
+
 std::unique_ptr<CairoSurface> CairoSurface::CreateImage(int width, int height, ShapeEdges edges) {
   cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
   if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) {
@@ -552,7 +651,8 @@ CairoSurface::CairoSurface(cairo_t* context, DeviceCaps caps, ShapeEdges edges, 
       caps_(caps),
       crisp_(edges == ShapeEdges::Crisp),
       ownsContext_(ownsContext),
-      text_(std::make_unique<Text>()) {
+      text_(std::make_unique<Text>()),
+      figures_(std::make_unique<Figures>()) {
   cairo_save(cr_);
   cairo_set_antialias(cr_, edges == ShapeEdges::Crisp ? CAIRO_ANTIALIAS_NONE : CAIRO_ANTIALIAS_DEFAULT);
   cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_EVEN_ODD);
@@ -618,14 +718,32 @@ void CairoSurface::Fill(const Brush& brush) {
 }
 
 void CairoSurface::Stroke(const Pen& pen) {
-  const double width = std::max(1, pen.width);
-  const Dashes dashes = DashPattern(pen.dash, width);
-  cairo_set_line_width(cr_, width);
-  cairo_set_dash(cr_, dashes.lengths.data(), dashes.count, 0);
-  cairo_set_line_cap(cr_, dashes.cap);
-  cairo_set_line_join(cr_, dashes.join);
+  ApplyPen(cr_, pen);
   SetSource(cr_, pen.colour);
   cairo_stroke(cr_);
+}
+
+bool CairoSurface::OutOfSight(const Rect& rect) {
+  const std::optional<PixelTarget> target = figures_->Writable(cr_);
+  return target && Outside(*target, rect);
+}
+
+void CairoSurface::Cover(const Rect& reach, Colour colour, const std::function<void(cairo_t*)>& draw) {
+  if (colour == kNoColour) return;
+  if (crisp_) {
+    if (const std::optional<PixelTarget> target = figures_->Writable(cr_)) {
+      if (Outside(*target, reach)) return;
+      bool cameBack = false;
+      const PixelRuns* runs = figures_->rasters.Find(figures_->key, cameBack);
+      if (runs == nullptr && cameBack) runs = figures_->rasters.Rasterise(figures_->key, reach, draw);
+      if (runs != nullptr) {
+        WriteRuns(*target, *runs, colour);
+        return;
+      }
+    }
+  }
+  SetSource(cr_, colour);
+  draw(cr_);
 }
 
 void CairoSurface::FillRect(const Rect& rect, Colour colour) {
@@ -646,7 +764,7 @@ void CairoSurface::DrawRounded(const Rect& rect, double cornerWidth, double corn
   };
   // Unsmoothed shapes of whole pixels, written or filled row by row.
   const auto paint = [&](const RoundedBox& outer, const RoundedBox* inner, const Brush& with) {
-    if (std::optional<PixelTarget> target = DirectTarget(cr_)) {
+    if (std::optional<PixelTarget> target = figures_->Writable(cr_)) {
       WriteShape(*target, outer, inner, with);
     } else {
       SpanPath(cr_, outer, inner);
@@ -671,8 +789,14 @@ void CairoSurface::DrawRounded(const Rect& rect, double cornerWidth, double corn
     paint(Grown(line, half), hollow ? &inner : nullptr, Brush::Solid(pen.colour));
     return;
   }
-  line.rx > 0 ? RoundedPath(cr_, line.box, line.rx, line.ry) : RectanglePath(cr_, line.box);
-  Stroke(pen);
+  figures_->key.assign({kRoundedStroke, pen.width, static_cast<int32_t>(pen.dash), r.left, r.top, r.right, r.bottom,
+                        static_cast<int32_t>(cornerWidth), static_cast<int32_t>(cornerHeight)});
+  const int margin = StrokeReach(pen);
+  Cover({r.left - margin, r.top - margin, r.right + margin, r.bottom + margin}, pen.colour, [&](cairo_t* cr) {
+    line.rx > 0 ? RoundedPath(cr, line.box, line.rx, line.ry) : RectanglePath(cr, line.box);
+    ApplyPen(cr, pen);
+    cairo_stroke(cr);
+  });
 }
 
 void CairoSurface::DrawRoundRect(const Rect& rect, int cornerWidth, int cornerHeight, const Pen& pen,
@@ -710,38 +834,65 @@ void CairoSurface::DrawArc(const Rect& box, Point start, Point end, const Pen& p
   const double from = angle(start);
   double to = angle(end);
   if (to == from) to = from - 2 * std::numbers::pi;
-  cairo_new_sub_path(cr_);
-  EllipticArc(cr_, cx, cy, rx, ry, from, to);
-  Stroke(pen);
+  const Rect r = Normalised(box);
+  figures_->key.assign({kArcStroke, pen.width, static_cast<int32_t>(pen.dash), r.left, r.top, r.right, r.bottom,
+                        start.X, start.Y, end.X, end.Y});
+  const int margin = StrokeReach(pen);
+  Cover({r.left - margin, r.top - margin, r.right + margin, r.bottom + margin}, pen.colour, [&](cairo_t* cr) {
+    cairo_new_sub_path(cr);
+    EllipticArc(cr, cx, cy, rx, ry, from, to);
+    ApplyPen(cr, pen);
+    cairo_stroke(cr);
+  });
+}
+
+void CairoSurface::KeyFigure(int32_t kind, const Pen& pen, std::span<const Point> points) {
+  std::vector<int32_t>& key = figures_->key;
+  key.assign({kind, pen.width, static_cast<int32_t>(pen.dash)});
+  for (Point p : points) key.insert(key.end(), {p.X, p.Y});
 }
 
 void CairoSurface::DrawPolygon(std::span<const Point> points, const Pen& pen, const Brush& brush) {
   if (points.size() < 2) return;
-  if (Fills(brush)) {
+  if (brush.kind == Brush::Kind::Solid) {
+    KeyFigure(kPolygonFill, kNullPen, points);
+    Cover(PointsReach(points, 1), brush.colours[0], [&](cairo_t* cr) {
+      PolygonPath(cr, points);
+      cairo_fill(cr);
+    });
+  } else if (Fills(brush)) {
     PolygonPath(cr_, points);
     Fill(brush);
   }
   if (Strokes(pen)) {
-    PolygonPath(cr_, points);
-    Stroke(pen);
+    KeyFigure(kPolygonStroke, pen, points);
+    Cover(PointsReach(points, StrokeReach(pen)), pen.colour, [&](cairo_t* cr) {
+      PolygonPath(cr, points);
+      ApplyPen(cr, pen);
+      cairo_stroke(cr);
+    });
   }
 }
 
 void CairoSurface::DrawPolyline(std::span<const Point> points, const Pen& pen) {
   if (points.size() < 2 || !Strokes(pen)) return;
-  PolylinePath(cr_, points);
-  Stroke(pen);
+  KeyFigure(kPolylineStroke, pen, points);
+  Cover(PointsReach(points, StrokeReach(pen)), pen.colour, [&](cairo_t* cr) {
+    PolylinePath(cr, points);
+    ApplyPen(cr, pen);
+    cairo_stroke(cr);
+  });
 }
 
 void CairoSurface::DrawPolyBezier(std::span<const Point> points, const Pen& pen) {
   if (points.size() < 4 || !Strokes(pen)) return;
-  constexpr double o = kCentre;
-  cairo_move_to(cr_, points[0].X + o, points[0].Y + o);
-  for (std::size_t i = 1; i + 2 < points.size(); i += 3) {
-    const Point c1 = points[i], c2 = points[i + 1], to = points[i + 2];
-    cairo_curve_to(cr_, c1.X + o, c1.Y + o, c2.X + o, c2.Y + o, to.X + o, to.Y + o);
-  }
-  Stroke(pen);
+  KeyFigure(kBezierStroke, pen, points);
+  // The curve keeps within its control points.
+  Cover(PointsReach(points, StrokeReach(pen)), pen.colour, [&](cairo_t* cr) {
+    BezierPath(cr, points);
+    ApplyPen(cr, pen);
+    cairo_stroke(cr);
+  });
 }
 
 void CairoSurface::SetFont(const Font& font) {

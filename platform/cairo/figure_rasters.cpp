@@ -1,0 +1,132 @@
+#include "platform/cairo/figure_rasters.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace ravelo {
+namespace {
+
+// Beyond these a figure is drawn by Cairo every time: a larger scratch image would cost more to
+// clear and read than the stroke itself, and the kept runs stay within a few tens of megabytes.
+constexpr int kLargestScratchSide = 4096;
+constexpr int64_t kLargestScratchArea = int64_t{2048} * 2048;
+constexpr std::size_t kMostKeptRuns = std::size_t{2} << 20;
+constexpr std::size_t kMostAskedKeys = std::size_t{1} << 18;
+
+uint64_t HashOf(std::span<const int32_t> key) {
+  uint64_t h = 0xcbf29ce484222325u;
+  for (const int32_t value : key) {
+    h ^= static_cast<uint32_t>(value);
+    h *= 0x100000001b3u;
+    h ^= h >> 29;
+  }
+  return h;
+}
+
+// The first byte that is not zero, or end; eight bytes at a time where it can.
+const unsigned char* FirstCovered(const unsigned char* p, const unsigned char* end) {
+  while (end - p >= 8) {
+    uint64_t word;
+    std::memcpy(&word, p, sizeof word);
+    if (word != 0) break;
+    p += 8;
+  }
+  while (p < end && *p == 0) ++p;
+  return p;
+}
+
+bool SameKey(const std::vector<int32_t>& kept, std::span<const int32_t> key) {
+  return kept.size() == key.size() && std::equal(kept.begin(), kept.end(), key.begin());
+}
+
+}  // namespace
+
+FigureRasters::~FigureRasters() {
+  if (scratchContext_ != nullptr) cairo_destroy(scratchContext_);
+  if (scratch_ != nullptr) cairo_surface_destroy(scratch_);
+}
+
+const PixelRuns* FigureRasters::Find(std::span<const int32_t> key, bool& cameBack) {
+  const uint64_t hash = HashOf(key);
+  if (const auto found = kept_.find(hash); found != kept_.end() && SameKey(found->second.key, key)) {
+    return &found->second.runs;
+  }
+  if (asked_.size() >= kMostAskedKeys) asked_.clear();
+  cameBack = !asked_.insert(hash).second;
+  return nullptr;
+}
+
+bool FigureRasters::ScratchFor(int width, int height) {
+  if (scratch_ != nullptr && cairo_image_surface_get_width(scratch_) >= width &&
+      cairo_image_surface_get_height(scratch_) >= height) {
+    return true;
+  }
+  if (scratchContext_ != nullptr) cairo_destroy(scratchContext_);
+  if (scratch_ != nullptr) cairo_surface_destroy(scratch_);
+  scratchContext_ = nullptr;
+  const int side = std::max({width, height, 256});
+  scratch_ = cairo_image_surface_create(CAIRO_FORMAT_A8, std::max(width, side / 2), std::max(height, side / 2));
+  if (cairo_surface_status(scratch_) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(scratch_);
+    scratch_ = nullptr;
+    return false;
+  }
+  scratchContext_ = cairo_create(scratch_);
+  cairo_set_antialias(scratchContext_, CAIRO_ANTIALIAS_NONE);
+  cairo_set_fill_rule(scratchContext_, CAIRO_FILL_RULE_EVEN_ODD);
+  cairo_set_source_rgb(scratchContext_, 1, 1, 1);
+  return true;
+}
+
+void FigureRasters::Forget() {
+  kept_.clear();
+  asked_.clear();
+  keptRuns_ = 0;
+}
+
+const PixelRuns* FigureRasters::Rasterise(std::span<const int32_t> key, const Rect& reach,
+                                          const std::function<void(cairo_t*)>& draw) {
+  // One pixel of border all round: a figure that reaches it has escaped its reach.
+  const int64_t width = int64_t{reach.right} - reach.left + 2, height = int64_t{reach.bottom} - reach.top + 2;
+  if (width < 3 || height < 3 || width > kLargestScratchSide || height > kLargestScratchSide ||
+      width * height > kLargestScratchArea) {
+    return nullptr;
+  }
+  const int w = static_cast<int>(width), h = static_cast<int>(height);
+  if (!ScratchFor(w, h)) return nullptr;
+  const int originX = reach.left - 1, originY = reach.top - 1;
+  cairo_t* cr = scratchContext_;
+  cairo_identity_matrix(cr);
+  cairo_translate(cr, -originX, -originY);
+  draw(cr);
+  cairo_new_path(cr);
+  cairo_surface_flush(scratch_);
+
+  unsigned char* data = cairo_image_surface_get_data(scratch_);
+  const int stride = cairo_image_surface_get_stride(scratch_);
+  PixelRuns runs;
+  bool escaped = false;
+  for (int y = 0; y < h; ++y) {
+    unsigned char* row = data + static_cast<std::ptrdiff_t>(y) * stride;
+    const unsigned char* end = row + w;
+    for (const unsigned char* p = FirstCovered(row, end); p < end; p = FirstCovered(p, end)) {
+      const unsigned char* start = p;
+      while (p < end && *p != 0) ++p;
+      const int left = static_cast<int>(start - row), right = static_cast<int>(p - row);
+      escaped = escaped || y == 0 || y == h - 1 || left == 0 || right == w;
+      runs.push_back({originY + y, originX + left, originX + right});
+      std::memset(row + left, 0, static_cast<std::size_t>(right - left));
+    }
+  }
+  cairo_surface_mark_dirty(scratch_);
+  if (escaped) return nullptr;
+
+  if (keptRuns_ + runs.size() > kMostKeptRuns) Forget();
+  keptRuns_ += runs.size();
+  Kept& kept = kept_[HashOf(key)];
+  kept.key.assign(key.begin(), key.end());
+  kept.runs = std::move(runs);
+  return &kept.runs;
+}
+
+}  // namespace ravelo
