@@ -11,6 +11,7 @@
 #include <cstring>
 #include <numbers>
 #include <optional>
+#include <vector>
 #include <string>
 #include <unordered_map>
 
@@ -73,6 +74,8 @@ Rect Normalised(const Rect& r) {
 }
 
 bool IsEmpty(const Rect& r) { return r.right <= r.left || r.bottom <= r.top; }
+
+Rect InflateBox(const Rect& r, int by) { return {r.left - by, r.top - by, r.right + by, r.bottom + by}; }
 
 // Pixel (x, y) is the unit square from (x, y). Fills cover a rectangle's pixels up to its excluded
 // right and bottom edges. Outlines run along the pixels on its edge, all strokes of a composite line
@@ -152,6 +155,20 @@ struct Span {
   friend bool operator==(const Span&, const Span&) = default;
 };
 
+// The smallest whole number not below v (|v| well within int): std::ceil is a library call here, and
+// this runs for every row of every shape.
+int CeilToInt(double v) {
+  const int i = static_cast<int>(v);
+  return i + (static_cast<double>(i) < v ? 1 : 0);
+}
+
+// Writes n copies of the pixel value, two at a time.
+void FillPixels(uint32_t* p, int n, uint32_t value) {
+  const uint64_t two = uint64_t{value} << 32 | value;
+  for (; n >= 2; n -= 2, p += 2) std::memcpy(p, &two, sizeof two);
+  if (n > 0) *p = value;
+}
+
 Span RowSpan(const RoundedBox& s, double centreY) {
   const Box& b = s.box;
   if (centreY < b.y0 || centreY >= b.y1) return {};
@@ -162,7 +179,7 @@ Span RowSpan(const RoundedBox& s, double centreY) {
     if (t >= 1) return {};
     inset = s.rx * (1 - std::sqrt(1 - t * t));
   }
-  return {static_cast<int>(std::ceil(b.x0 + inset - 0.5)), static_cast<int>(std::ceil(b.x1 - inset - 0.5))};
+  return {CeilToInt(b.x0 + inset - 0.5), CeilToInt(b.x1 - inset - 0.5)};
 }
 
 // Calls paint(span, top, bottom) for the runs of rows first..last-1 whose pixels lie inside outer
@@ -269,7 +286,7 @@ void WriteShape(PixelTarget& t, const RoundedBox& outer, const RoundedBox* inner
       auto* row = reinterpret_cast<uint32_t*>(t.data + static_cast<std::ptrdiff_t>(y + t.dy) * t.stride);
       const std::size_t band = static_cast<std::size_t>(y & 1) * 2;
       if (pixels[band] == pixels[band + 1]) {
-        std::fill(row + from, row + to, pixels[band]);
+        FillPixels(row + from, to - from, pixels[band]);
       } else {
         for (int x = from; x < to; ++x) row[x] = pixels[band + static_cast<std::size_t>((x - t.dx) & 1)];
       }
@@ -407,7 +424,7 @@ void WriteRuns(const PixelTarget& t, const PixelRuns& runs, Colour colour) {
     const int from = std::max(run.left + t.dx, t.x0), to = std::min(run.right + t.dx, t.x1);
     if (from >= to) continue;
     auto* row = reinterpret_cast<uint32_t*>(t.data + static_cast<std::ptrdiff_t>(y) * t.stride);
-    std::fill(row + from, row + to, pixel);
+    FillPixels(row + from, to - from, pixel);
     left = std::min(left, from);
     right = std::max(right, to);
     top = std::min(top, y);
@@ -425,11 +442,69 @@ std::string ValidUtf8(std::string_view text) {
   return result;
 }
 
-// The text as one line: line feeds and carriage returns do not break it.
-std::string OneLine(std::string_view text) {
-  std::string line = ValidUtf8(text);
-  std::erase_if(line, [](char c) { return c == '\n' || c == '\r'; });
-  return line;
+// The text as one line: line feeds and carriage returns do not break it. The text itself when it
+// is already one line of valid UTF-8, else a mended copy in storage.
+std::string_view OneLine(std::string_view text, std::string& storage) {
+  const bool valid = g_utf8_validate(text.data(), static_cast<gssize>(text.size()), nullptr);
+  if (valid && text.find_first_of("\r\n") == std::string_view::npos) return text;
+  storage = ValidUtf8(text);
+  std::erase_if(storage, [](char c) { return c == '\n' || c == '\r'; });
+  return storage;
+}
+
+// The coverage of a text's glyphs as Cairo composites them: 0 to 255 per pixel, in a box placed
+// relative to the text's origin, with the covered part of each row.
+struct Coverage {
+  int left = 0, top = 0, width = 0, height = 0;
+  std::vector<uint8_t> alpha;                      // rows of width bytes
+  std::vector<std::pair<uint16_t, uint16_t>> rows;  // each row's first covered column and the end of its last
+};
+
+// Each of the four bytes times a / 255, rounded, as Pixman multiplies them two at a time.
+uint32_t MultiplyBytes(uint32_t x, uint32_t a) {
+  uint32_t t = (x & 0xFF00FF) * a + 0x800080;
+  t = ((t + ((t >> 8) & 0xFF00FF)) >> 8) & 0xFF00FF;
+  x = ((x >> 8) & 0xFF00FF) * a + 0x800080;
+  x = (x + ((x >> 8) & 0xFF00FF)) & 0xFF00FF00;
+  return x + t;
+}
+
+// The four byte sums, each held at 255.
+uint32_t AddBytes(uint32_t x, uint32_t y) {
+  const auto add = [](uint32_t a, uint32_t b) {
+    uint32_t r = a + b;
+    r |= 0x1000100 - ((r >> 8) & 0xFF00FF);
+    return r & 0xFF00FF;
+  };
+  return add(x & 0xFF00FF, y & 0xFF00FF) | add((x >> 8) & 0xFF00FF, (y >> 8) & 0xFF00FF) << 8;
+}
+
+// Blends an opaque colour through the coverage placed at the origin (user space) into the writable
+// part within the clip: Pixman's "over" of a solid colour through an 8-bit mask, so that the pixels
+// come out as Cairo's glyph compositing leaves them.
+void BlendCoverage(const PixelTarget& t, const Coverage& c, Point origin, const Rect& clip, Colour colour) {
+  const uint32_t source = PixelValue(colour);
+  const int boxLeft = origin.X + c.left + t.dx, boxTop = origin.Y + c.top + t.dy;
+  const int left = std::max({boxLeft, clip.left + t.dx, t.x0});
+  const int right = std::min({boxLeft + c.width, clip.right + t.dx, t.x1});
+  const int top = std::max({boxTop, clip.top + t.dy, t.y0});
+  const int bottom = std::min({boxTop + c.height, clip.bottom + t.dy, t.y1});
+  if (left >= right || top >= bottom) return;
+  for (int y = top; y < bottom; ++y) {
+    const std::size_t r = static_cast<std::size_t>(y - boxTop);
+    const int from = std::max(left, boxLeft + c.rows[r].first), to = std::min(right, boxLeft + c.rows[r].second);
+    const uint8_t* mask = c.alpha.data() + r * static_cast<std::size_t>(c.width) + (from - boxLeft);
+    auto* row = reinterpret_cast<uint32_t*>(t.data + static_cast<std::ptrdiff_t>(y) * t.stride);
+    for (int x = from; x < to; ++x, ++mask) {
+      const uint32_t m = *mask;
+      if (m == 0xFF) {
+        row[x] = source;
+      } else if (m != 0) {
+        row[x] = AddBytes(MultiplyBytes(source, m), MultiplyBytes(row[x], 255 - m));
+      }
+    }
+  }
+  cairo_surface_mark_dirty_rectangle(t.image, left, top, right - left, bottom - top);
 }
 
 // Whether the picture has all its pixels, within the sizes Cairo can draw (a larger one would put
@@ -503,9 +578,20 @@ void ShowLayout(cairo_t* cr, PangoLayout* layout, double x, double y, double deg
 
 }  // namespace
 
+// A text laid out in one font, with its extents, and once it is drawn again the coverage of its glyphs.
+struct CairoSurface::LaidText {
+  PangoLayout* layout = nullptr;
+  PangoRectangle ink{};  // pixels, from the layout's origin
+  PangoRectangle logical{};
+  int drawn = 0;
+  bool keepable = true;  // whether its coverage can stand for Cairo's drawing
+  std::optional<Coverage> coverage;
+};
+
 // The Pango side of the surface. Laid-out texts are kept by font, direction, text, wrapping width
 // and alignment, so that a title measured and then drawn, and drawn again on the next paint, is
-// shaped only once.
+// shaped and measured only once; a text drawn again keeps the coverage of its glyphs, which later
+// drawings blend into the image without Pango or Cairo.
 struct CairoSurface::Text {
   struct Key {
     Font font;
@@ -513,11 +599,21 @@ struct CairoSurface::Text {
     std::string text;
     int wrapWidth;  // pixels, or -1 for no wrapping
     PangoAlignment align;
-    friend bool operator==(const Key&, const Key&) = default;
   };
+  // A key as it is looked up, without copies.
+  struct KeyView {
+    const Font& font;
+    bool vertical;
+    std::string_view text;
+    int wrapWidth;
+    PangoAlignment align;
+  };
+  static KeyView ViewOf(const Key& k) { return {k.font, k.vertical, k.text, k.wrapWidth, k.align}; }
   struct KeyHash {
-    std::size_t operator()(const Key& k) const {
-      std::size_t h = std::hash<std::string>()(k.text);
+    using is_transparent = void;
+    std::size_t operator()(const Key& k) const { return (*this)(ViewOf(k)); }
+    std::size_t operator()(const KeyView& k) const {
+      std::size_t h = std::hash<std::string_view>()(k.text);
       for (std::size_t part : {std::hash<std::string>()(k.font.face), std::size_t(k.font.height),
                                std::size_t(k.font.bold) << 1 | std::size_t(k.font.italic),
                                std::size_t(k.vertical), std::size_t(k.wrapWidth), std::size_t(k.align)}) {
@@ -526,8 +622,21 @@ struct CairoSurface::Text {
       return h;
     }
   };
+  struct KeyEqual {
+    using is_transparent = void;
+    static bool Same(const KeyView& a, const KeyView& b) {
+      return a.text == b.text && a.font == b.font && a.vertical == b.vertical && a.wrapWidth == b.wrapWidth &&
+             a.align == b.align;
+    }
+    bool operator()(const Key& a, const Key& b) const { return Same(ViewOf(a), ViewOf(b)); }
+    bool operator()(const KeyView& a, const Key& b) const { return Same(a, ViewOf(b)); }
+    bool operator()(const Key& a, const KeyView& b) const { return Same(ViewOf(a), b); }
+  };
+  using Laid = LaidText;
   // Enough for the titles and memos of a full chart, each measured and drawn.
   static constexpr std::size_t kMaxLayouts = 8192;
+  // Texts larger than this are drawn by Pango every time.
+  static constexpr int kLargestCoverage = 1 << 20;  // pixels, and at most 65535 wide
 
   Text() = default;
   ~Text() {
@@ -535,28 +644,129 @@ struct CairoSurface::Text {
     if (description != nullptr) pango_font_description_free(description);
     g_object_unref(across);
     g_object_unref(down);
+    if (scratchContext != nullptr) cairo_destroy(scratchContext);
+    if (scratch != nullptr) cairo_surface_destroy(scratch);
   }
   Text(const Text&) = delete;
   Text& operator=(const Text&) = delete;
 
   void Forget() {
-    for (auto& [key, layout] : layouts) g_object_unref(layout);
+    for (auto& [key, laid] : layouts) g_object_unref(laid.layout);
     layouts.clear();
   }
 
   // The text (valid UTF-8) laid out in the current font.
-  PangoLayout* Layout(bool inColumn, std::string text, int wrapWidth, PangoAlignment align) {
-    Key key{*font, inColumn, std::move(text), wrapWidth, align};
-    if (const auto found = layouts.find(key); found != layouts.end()) return found->second;
+  Laid& Layout(bool inColumn, std::string_view text, int wrapWidth, PangoAlignment align) {
+    const KeyView view{*font, inColumn, text, wrapWidth, align};
+    if (const auto found = layouts.find(view); found != layouts.end()) return found->second;
     if (layouts.size() >= kMaxLayouts) Forget();
-    PangoLayout* layout = pango_layout_new(inColumn ? down : across);
-    pango_layout_set_font_description(layout, description);
-    pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
-    pango_layout_set_width(layout, wrapWidth < 0 ? -1 : wrapWidth * PANGO_SCALE);
-    pango_layout_set_alignment(layout, align);
-    pango_layout_set_text(layout, key.text.data(), static_cast<int>(key.text.size()));
-    layouts.emplace(std::move(key), layout);
-    return layout;
+    Laid laid;
+    laid.layout = pango_layout_new(inColumn ? down : across);
+    pango_layout_set_font_description(laid.layout, description);
+    pango_layout_set_wrap(laid.layout, PANGO_WRAP_WORD_CHAR);
+    pango_layout_set_width(laid.layout, wrapWidth < 0 ? -1 : wrapWidth * PANGO_SCALE);
+    pango_layout_set_alignment(laid.layout, align);
+    pango_layout_set_text(laid.layout, text.data(), static_cast<int>(text.size()));
+    pango_layout_get_pixel_extents(laid.layout, &laid.ink, &laid.logical);
+    return layouts.emplace(Key{*font, inColumn, std::string(text), wrapWidth, align}, laid).first->second;
+  }
+
+  // The coverage of a text drawn upright, kept the second time it is drawn; null while it is not
+  // kept, or when Cairo's drawing of it cannot be told by one coverage.
+  const Coverage* CoverageOf(Laid& laid, cairo_antialias_t antialias) {
+    if (laid.coverage) return &*laid.coverage;
+    if (!laid.keepable || ++laid.drawn < 2) return nullptr;
+    laid.keepable = false;
+    if (!OneStroke(laid.layout)) return nullptr;
+    laid.coverage = Rasterise(laid, antialias);
+    if (!laid.coverage) return nullptr;
+    laid.keepable = true;
+    return &*laid.coverage;
+  }
+
+  // Whether Cairo draws the text in one go: Pango shows each run of glyphs by itself, so runs whose
+  // glyphs overlap would be blended twice where they meet; and the boxes of glyphs missing from the
+  // fonts are drawn as figures.
+  static bool OneStroke(PangoLayout* layout) {
+    std::vector<PangoRectangle> runs;
+    PangoLayoutIter* iter = pango_layout_get_iter(layout);
+    bool plain = true;
+    do {
+      PangoLayoutRun* run = pango_layout_iter_get_run_readonly(iter);
+      if (run == nullptr) continue;
+      for (int i = 0; i < run->glyphs->num_glyphs; ++i) {
+        plain = plain && (run->glyphs->glyphs[i].glyph & PANGO_GLYPH_UNKNOWN_FLAG) == 0;
+      }
+      PangoRectangle ink;
+      pango_layout_iter_get_run_extents(iter, &ink, nullptr);
+      pango_extents_to_pixels(&ink, nullptr);
+      for (const PangoRectangle& other : runs) {
+        plain = plain && (ink.x + ink.width + 1 <= other.x || other.x + other.width + 1 <= ink.x ||
+                          ink.y + ink.height + 1 <= other.y || other.y + other.height + 1 <= ink.y);
+      }
+      runs.push_back(ink);
+    } while (plain && pango_layout_iter_next_run(iter));
+    pango_layout_iter_free(iter);
+    return plain;
+  }
+
+  // Draws the text in opaque white on a scratch alpha image, as Cairo draws it on the screen, and
+  // reads back what it covered.
+  std::optional<Coverage> Rasterise(const Laid& laid, cairo_antialias_t antialias) {
+    constexpr int kMargin = 2;  // the glyphs' smoothing may reach past their ink
+    const int left = laid.ink.x - kMargin, top = laid.ink.y - kMargin;
+    const int width = laid.ink.width + 2 * kMargin, height = laid.ink.height + 2 * kMargin;
+    if (laid.ink.width <= 0 || laid.ink.height <= 0 || width > 65535 || int64_t{width} * height > kLargestCoverage) {
+      return {};
+    }
+    if (!ScratchFor(width, height)) return {};
+    cairo_t* cr = scratchContext;
+    cairo_identity_matrix(cr);
+    cairo_translate(cr, -left, -top);
+    cairo_set_antialias(cr, antialias);
+    cairo_move_to(cr, 0, 0);
+    pango_cairo_show_layout(cr, laid.layout);
+    cairo_new_path(cr);
+    cairo_surface_flush(scratch);
+    unsigned char* data = cairo_image_surface_get_data(scratch);
+    const int stride = cairo_image_surface_get_stride(scratch);
+    Coverage c{left, top, width, height, {}, {}};
+    c.alpha.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    bool escaped = false;
+    for (int y = 0; y < height; ++y) {
+      unsigned char* row = data + static_cast<std::ptrdiff_t>(y) * stride;
+      std::memcpy(c.alpha.data() + static_cast<std::size_t>(y) * width, row, static_cast<std::size_t>(width));
+      const auto covered = [](unsigned char v) { return v != 0; };
+      const unsigned char* const end = row + width;
+      const unsigned char* first = std::find_if(static_cast<const unsigned char*>(row), end, covered);
+      const unsigned char* last = std::find_if(std::make_reverse_iterator(end),
+                                               std::make_reverse_iterator(first), covered).base();
+      c.rows.emplace_back(static_cast<uint16_t>(first - row), static_cast<uint16_t>(last - row));
+      escaped = escaped || (first != row + width && (y == 0 || y == height - 1 || first == row || last == row + width));
+      std::memset(row, 0, static_cast<std::size_t>(width));
+    }
+    cairo_surface_mark_dirty(scratch);
+    if (escaped) return {};
+    return c;
+  }
+
+  bool ScratchFor(int width, int height) {
+    if (scratch != nullptr && cairo_image_surface_get_width(scratch) >= width &&
+        cairo_image_surface_get_height(scratch) >= height) {
+      return true;
+    }
+    if (scratchContext != nullptr) cairo_destroy(scratchContext);
+    if (scratch != nullptr) cairo_surface_destroy(scratch);
+    scratchContext = nullptr;
+    scratch = cairo_image_surface_create(CAIRO_FORMAT_A8, std::max(width, 512), std::max(height, 64));
+    if (cairo_surface_status(scratch) != CAIRO_STATUS_SUCCESS) {
+      cairo_surface_destroy(scratch);
+      scratch = nullptr;
+      return false;
+    }
+    scratchContext = cairo_create(scratch);
+    cairo_set_source_rgb(scratchContext, 1, 1, 1);
+    return true;
   }
 
   PangoContext* across = CreateTextContext(false);
@@ -564,7 +774,9 @@ struct CairoSurface::Text {
   std::optional<Font> font;
   bool vertical = false;  // the font asks for the vertical forms ("@" face)
   PangoFontDescription* description = nullptr;
-  std::unordered_map<Key, PangoLayout*, KeyHash> layouts;
+  std::unordered_map<Key, Laid, KeyHash, KeyEqual> layouts;
+  cairo_surface_t* scratch = nullptr;  // zero everywhere between uses
+  cairo_t* scratchContext = nullptr;
 };
 
 // The kept figures of a crisp surface, the key of the figure being drawn, and the image that can be
@@ -924,54 +1136,75 @@ void CairoSurface::SetTransparentBackground(bool transparent) { transparent_ = t
 
 Size CairoSurface::TextExtent(std::string_view text) {
   if (text.empty()) return {};
-  PangoRectangle logical;
-  pango_layout_get_pixel_extents(text_->Layout(text_->vertical, OneLine(text), -1, PANGO_ALIGN_LEFT), nullptr,
-                                 &logical);
+  std::string storage;
+  const PangoRectangle& logical = text_->Layout(text_->vertical, OneLine(text, storage), -1, PANGO_ALIGN_LEFT).logical;
   return {logical.width, logical.height};
+}
+
+void CairoSurface::ShowText(LaidText& laid, Point at, double degrees, const Rect* clip) {
+  if (degrees == 0 && transparent_ && textColour_ != kNoColour) {
+    if (const std::optional<PixelTarget> target = figures_->Writable(cr_)) {
+      if (const Coverage* coverage = text_->CoverageOf(laid, cairo_get_antialias(cr_))) {
+        constexpr int kFar = 1 << 30;
+        BlendCoverage(*target, *coverage, at, clip != nullptr ? *clip : Rect{-kFar, -kFar, kFar, kFar},
+                      textColour_);
+        return;
+      }
+    }
+  }
+  cairo_save(cr_);
+  if (clip != nullptr) {
+    RectanglePath(cr_, EdgeBox(*clip));
+    cairo_clip(cr_);
+  }
+  ShowLayout(cr_, laid.layout, at.X, at.Y, degrees, textColour_, !transparent_);
+  cairo_restore(cr_);
 }
 
 void CairoSurface::DrawText(Point at, std::string_view text) {
   if (text.empty()) return;
-  PangoLayout* layout = text_->Layout(text_->vertical, OneLine(text), -1, PANGO_ALIGN_LEFT);
+  std::string storage;
+  LaidText& laid = text_->Layout(text_->vertical, OneLine(text, storage), -1, PANGO_ALIGN_LEFT);
   // Escapements turn counter-clockwise on the screen, Cairo's angles clockwise.
-  ShowLayout(cr_, layout, at.X, at.Y, -text_->font->escapement / 10.0, textColour_, !transparent_);
+  const int escapement = text_->font->escapement;
+  if (escapement == 0) {
+    const Rect ink{at.X + laid.ink.x, at.Y + laid.ink.y, at.X + laid.ink.x + laid.ink.width,
+                   at.Y + laid.ink.y + laid.ink.height};
+    if (transparent_ && OutOfSight(InflateBox(ink, 2))) return;
+  }
+  ShowText(laid, at, -escapement / 10.0, nullptr);
 }
 
 void CairoSurface::DrawTextInRect(const Rect& rect, std::string_view text, const TextFormat& format) {
-  if (text.empty() || IsEmpty(rect)) return;
+  if (text.empty() || IsEmpty(rect) || OutOfSight(rect)) return;
   const int width = rect.right - rect.left;
   const PangoAlignment align = format.align == TextAlign::Left     ? PANGO_ALIGN_LEFT
                                : format.align == TextAlign::Centre ? PANGO_ALIGN_CENTER
                                                                    : PANGO_ALIGN_RIGHT;
   // Lines are laid out unwrapped, aligned with one another, and the block is aligned in the
   // rectangle; only a block too wide for it is laid out again, wrapped at its width.
-  PangoLayout* layout;
+  std::string storage;
+  LaidText* laid;
   if (format.lines == TextLines::SingleLine) {
-    layout = text_->Layout(false, OneLine(text), -1, PANGO_ALIGN_LEFT);
+    laid = &text_->Layout(false, OneLine(text, storage), -1, PANGO_ALIGN_LEFT);
   } else {
-    std::string content = ValidUtf8(text);
-    const bool oneLine = content.find_first_of("\r\n") == std::string::npos;
-    layout = text_->Layout(false, content, -1, oneLine ? PANGO_ALIGN_LEFT : align);
-    PangoRectangle unwrapped;
-    pango_layout_get_pixel_extents(layout, nullptr, &unwrapped);
-    if (unwrapped.width > width) layout = text_->Layout(false, std::move(content), width, align);
+    const bool valid = g_utf8_validate(text.data(), static_cast<gssize>(text.size()), nullptr);
+    if (!valid) storage = ValidUtf8(text);
+    const std::string_view content = valid ? text : storage;
+    const bool oneLine = content.find_first_of("\r\n") == std::string_view::npos;
+    laid = &text_->Layout(false, content, -1, oneLine ? PANGO_ALIGN_LEFT : align);
+    if (laid->logical.width > width) laid = &text_->Layout(false, content, width, align);
   }
-  PangoRectangle logical;
-  pango_layout_get_pixel_extents(layout, nullptr, &logical);
+  const PangoRectangle& logical = laid->logical;
 
   int x = rect.left;
-  if (pango_layout_get_width(layout) < 0) {
+  if (pango_layout_get_width(laid->layout) < 0) {
     if (format.align == TextAlign::Centre) x += (width - logical.width) / 2;
     if (format.align == TextAlign::Right) x = rect.right - logical.width;
   }
   int y = rect.top;
   if (format.verticalCentre) y += (rect.bottom - rect.top - logical.height) / 2;
-
-  cairo_save(cr_);
-  RectanglePath(cr_, EdgeBox(rect));
-  cairo_clip(cr_);
-  ShowLayout(cr_, layout, x, y, 0, textColour_, !transparent_);
-  cairo_restore(cr_);
+  ShowText(*laid, {x, y}, 0, &rect);
 }
 
 void CairoSurface::PaintPicture(cairo_surface_t* picture, const Rect& source, const Rect& dest,

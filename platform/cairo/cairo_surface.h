@@ -68,6 +68,7 @@ class CairoSurface final : public Surface {
 
  private:
   struct Text;
+  struct LaidText;
   struct Figures;
 
   CairoSurface(cairo_t* context, DeviceCaps caps, ShapeEdges edges, bool ownsContext);
@@ -78,6 +79,9 @@ class CairoSurface final : public Surface {
   // current source. reach bounds its pixels in user space. Skipped when wholly out of sight of an
   // image written directly; written from its kept runs when it was drawn before.
   void Cover(const Rect& reach, Colour colour, const std::function<void(cairo_t*)>& draw);
+  // Draws a laid-out text with its top-left corner at the point, turned by degrees clockwise, within
+  // the clip when there is one: blended from its kept coverage where it can be.
+  void ShowText(LaidText& laid, Point at, double degrees, const Rect* clip);
   // Whether nothing of the rectangle (user space) can show on an image written directly.
   bool OutOfSight(const Rect& rect);
   // Puts the key of a figure of points drawn with the pen (the null pen for a fill) into figures_.

@@ -1,5 +1,5 @@
-// Figures drawn again are written from the pixels Cairo covered the first time: the picture must be
-// the one Cairo draws, for every kind of figure, pen and position.
+// Figures and texts drawn again are written from what Cairo covered the first time: the picture must
+// be the one Cairo draws, for every kind of figure, pen, text and position.
 #include <cairo.h>
 #include <gtest/gtest.h>
 
@@ -139,6 +139,49 @@ TEST(CairoFiguresTest, FiguresOutOfSightLeaveTheImageAsItIs) {
     surface->DrawPolygon(far, Pen{Rgb(0, 0, 0), 1}, Brush::Solid(Rgb(0, 0, 0)));
   }
   EXPECT_EQ(PixelsOf(*surface), PixelsOf(*Paper()));
+}
+
+// A background of stripes in several colours, so that the smoothing of glyphs blends with each.
+void Stripes(Surface& surface) {
+  const Colour colours[] = {kPaper, Rgb(30, 30, 30), Rgb(255, 200, 0), Rgb(0, 120, 255)};
+  for (int x = 0; x < kSize; x += 10) surface.FillRect({x, 0, x + 10, kSize}, colours[x / 10 % 4]);
+}
+
+TEST(CairoFiguresTest, ATextDrawnAgainBlendsAsCairoDrawsIt) {
+  struct Case {
+    const char* text;
+    int size;  // pixels
+    bool bold, italic;
+    TextFormat format;
+  };
+  const Case cases[] = {
+      {"担当者12", 12, false, false, {TextAlign::Left, TextLines::WordBreak, false}},
+      {"記事\n二行目の長い記事", 9, false, false, {TextAlign::Centre, TextLines::WordBreak, false}},
+      {"Wavy fiji AVA 関係", 16, true, true, {TextAlign::Right, TextLines::SingleLine, true}},
+      {"とても長い題名が枠の幅で折り返される", 11, false, false, {TextAlign::Left, TextLines::WordBreak, false}},
+      {"x", 5, false, false, {TextAlign::Centre, TextLines::SingleLine, true}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const Font font{"Meiryo UI", -c.size, c.bold, c.italic, 0};
+    const Rect rect{23, 31, 150, 90};
+    const auto draw = [&](CairoSurface& surface, Colour colour) {
+      surface.SetFont(font);
+      surface.SetTransparentBackground(true);
+      surface.SetTextColour(colour);
+      surface.DrawTextInRect(rect, c.text, c.format);
+      surface.DrawText({40, 120}, c.text);
+    };
+    const auto once = Paper();
+    Stripes(*once);
+    draw(*once, Rgb(90, 0, 40));
+    const auto again = Paper();
+    draw(*again, Rgb(0, 0, 0));
+    draw(*again, Rgb(0, 0, 0));
+    Stripes(*again);
+    draw(*again, Rgb(90, 0, 40));
+    EXPECT_EQ(PixelsOf(*again), PixelsOf(*once));
+  }
 }
 
 }  // namespace
