@@ -68,6 +68,13 @@ uint32_t PixelValue(Colour c) {
          static_cast<uint32_t>(BlueOf(c));
 }
 
+// The four pixel values of a brush's 2x2 pattern (all alike for a solid one).
+std::array<uint32_t, 4> PatternPixels(const Brush& brush) {
+  std::array<uint32_t, 4> pixels;
+  for (std::size_t i = 0; i < 4; ++i) pixels[i] = PixelValue(brush.colours[i]);
+  return pixels;
+}
+
 Rect Normalised(const Rect& r) {
   return {std::min(r.left, r.right), std::min(r.top, r.bottom), std::max(r.left, r.right),
           std::max(r.top, r.bottom)};
@@ -86,7 +93,16 @@ Rect InflateBox(const Rect& r, int by) { return {r.left - by, r.top - by, r.righ
 constexpr double kCentre = 0.25;
 
 // The kinds of figure a kept raster is keyed by.
-enum FigureKind : int32_t { kPolylineStroke, kBezierStroke, kPolygonFill, kPolygonStroke, kArcStroke, kRoundedStroke };
+enum FigureKind : int32_t {
+  kPolylineStroke,
+  kBezierStroke,
+  kPolygonFill,
+  kPolygonStroke,
+  kArcStroke,
+  kRoundedStroke,
+  kRoundedFill,
+  kRoundedOutline,
+};
 struct Box {
   double x0, y0, x1, y1;
 };
@@ -162,11 +178,12 @@ int CeilToInt(double v) {
   return i + (static_cast<double>(i) < v ? 1 : 0);
 }
 
-// Writes n copies of the pixel value, two at a time.
+// Writes n copies of the pixel value, four at a time.
 void FillPixels(uint32_t* p, int n, uint32_t value) {
-  const uint64_t two = uint64_t{value} << 32 | value;
-  for (; n >= 2; n -= 2, p += 2) std::memcpy(p, &two, sizeof two);
-  if (n > 0) *p = value;
+  using FourPixels [[gnu::vector_size(16)]] = uint32_t;
+  const FourPixels four{value, value, value, value};
+  for (; n >= 4; n -= 4, p += 4) std::memcpy(p, &four, sizeof four);
+  for (; n > 0; --n) *p++ = value;
 }
 
 Span RowSpan(const RoundedBox& s, double centreY) {
@@ -274,8 +291,7 @@ void WriteShape(PixelTarget& t, const RoundedBox& outer, const RoundedBox* inner
   first = std::max(first, t.y0 - t.dy);
   last = std::min(last, t.y1 - t.dy);
   if (first >= last) return;
-  std::array<uint32_t, 4> pixels;
-  for (std::size_t i = 0; i < 4; ++i) pixels[i] = PixelValue(brush.colours[i]);
+  const std::array<uint32_t, 4> pixels = PatternPixels(brush);
   int left = t.x1, right = t.x0;
   ForEachRun(outer, inner, first, last, [&](const Span& span, int top, int bottom) {
     const int from = std::max(span.from + t.dx, t.x0), to = std::min(span.to + t.dx, t.x1);
@@ -414,9 +430,10 @@ bool Outside(const PixelTarget& t, const Rect& r) {
   return r.right + t.dx <= t.x0 || r.left + t.dx >= t.x1 || r.bottom + t.dy <= t.y0 || r.top + t.dy >= t.y1;
 }
 
-// Writes kept runs (user space) in one colour, within the writable part.
-void WriteRuns(const PixelTarget& t, const PixelRuns& runs, Colour colour) {
-  const uint32_t pixel = PixelValue(colour);
+// Writes kept runs (user space) in a brush's colours within the writable part; the pattern repeats
+// from the user origin.
+void WriteRuns(const PixelTarget& t, const PixelRuns& runs, const Brush& brush) {
+  const std::array<uint32_t, 4> pixels = PatternPixels(brush);
   int left = t.x1, right = t.x0, top = t.y1, bottom = t.y0;
   for (const PixelRun& run : runs) {
     const int y = run.y + t.dy;
@@ -424,13 +441,29 @@ void WriteRuns(const PixelTarget& t, const PixelRuns& runs, Colour colour) {
     const int from = std::max(run.left + t.dx, t.x0), to = std::min(run.right + t.dx, t.x1);
     if (from >= to) continue;
     auto* row = reinterpret_cast<uint32_t*>(t.data + static_cast<std::ptrdiff_t>(y) * t.stride);
-    FillPixels(row + from, to - from, pixel);
+    const std::size_t band = static_cast<std::size_t>(run.y & 1) * 2;
+    if (pixels[band] == pixels[band + 1]) {
+      FillPixels(row + from, to - from, pixels[band]);
+    } else {
+      for (int x = from; x < to; ++x) row[x] = pixels[band + static_cast<std::size_t>((x - t.dx) & 1)];
+    }
     left = std::min(left, from);
     right = std::max(right, to);
     top = std::min(top, y);
     bottom = std::max(bottom, y + 1);
   }
   if (left < right) cairo_surface_mark_dirty_rectangle(t.image, left, top, right - left, bottom - top);
+}
+
+// The rows of a shape (user space) as runs, for keeping.
+PixelRuns RunsOfShape(const RoundedBox& outer, const RoundedBox* inner) {
+  PixelRuns runs;
+  const auto [first, last] = RowsOf(outer);
+  ForEachRun(outer, inner, first, last, [&runs](const Span& span, int top, int bottom) {
+    for (int y = top; y < bottom; ++y) runs.push_back({y, span.from, span.to});
+  });
+  std::sort(runs.begin(), runs.end(), [](const PixelRun& a, const PixelRun& b) { return a.y < b.y; });
+  return runs;
 }
 
 // Cairo expects valid UTF-8; anything else would be dropped with a warning.
@@ -949,7 +982,7 @@ void CairoSurface::Cover(const Rect& reach, Colour colour, const std::function<v
       const PixelRuns* runs = figures_->rasters.Find(figures_->key, cameBack);
       if (runs == nullptr && cameBack) runs = figures_->rasters.Rasterise(figures_->key, reach, draw);
       if (runs != nullptr) {
-        WriteRuns(*target, *runs, colour);
+        WriteRuns(*target, *runs, Brush::Solid(colour));
         return;
       }
     }
@@ -974,10 +1007,20 @@ void CairoSurface::DrawRounded(const Rect& rect, double cornerWidth, double corn
   const auto corners = [&](const Box& b) {
     return RoundedCorners(b, static_cast<int>(cornerWidth), static_cast<int>(cornerHeight));
   };
-  // Unsmoothed shapes of whole pixels, written or filled row by row.
-  const auto paint = [&](const RoundedBox& outer, const RoundedBox* inner, const Brush& with) {
+  // Unsmoothed shapes of whole pixels, written or filled row by row; on an image, the rows of a
+  // shape drawn before are kept.
+  const auto paint = [&](int32_t kind, const RoundedBox& outer, const RoundedBox* inner, const Brush& with) {
     if (std::optional<PixelTarget> target = figures_->Writable(cr_)) {
-      WriteShape(*target, outer, inner, with);
+      const Box& b = outer.box;
+      const Rect reach{static_cast<int>(std::floor(b.x0)) - 1, static_cast<int>(std::floor(b.y0)) - 1,
+                       static_cast<int>(std::ceil(b.x1)) + 1, static_cast<int>(std::ceil(b.y1)) + 1};
+      if (Outside(*target, reach)) return;
+      figures_->key.assign({kind, r.left, r.top, r.right, r.bottom, static_cast<int32_t>(cornerWidth),
+                            static_cast<int32_t>(cornerHeight), pen.width});
+      bool cameBack = false;
+      const PixelRuns* runs = figures_->rasters.Find(figures_->key, cameBack);
+      if (runs == nullptr && cameBack) runs = figures_->rasters.Keep(figures_->key, RunsOfShape(outer, inner));
+      runs != nullptr ? WriteRuns(*target, *runs, with) : WriteShape(*target, outer, inner, with);
     } else {
       SpanPath(cr_, outer, inner);
       Fill(with);
@@ -986,7 +1029,7 @@ void CairoSurface::DrawRounded(const Rect& rect, double cornerWidth, double corn
   if (Fills(brush)) {
     const RoundedBox area = corners(EdgeBox(r));
     if (crisp_) {
-      paint(area, nullptr, brush);
+      paint(kRoundedFill, area, nullptr, brush);
     } else {
       area.rx > 0 ? RoundedPath(cr_, area.box, area.rx, area.ry) : RectanglePath(cr_, area.box);
       Fill(brush);
@@ -998,7 +1041,7 @@ void CairoSurface::DrawRounded(const Rect& rect, double cornerWidth, double corn
     const double half = std::max(1, pen.width) / 2.0;
     const RoundedBox inner = Grown(line, -half);
     const bool hollow = inner.box.x1 > inner.box.x0 && inner.box.y1 > inner.box.y0;
-    paint(Grown(line, half), hollow ? &inner : nullptr, Brush::Solid(pen.colour));
+    paint(kRoundedOutline, Grown(line, half), hollow ? &inner : nullptr, Brush::Solid(pen.colour));
     return;
   }
   figures_->key.assign({kRoundedStroke, pen.width, static_cast<int32_t>(pen.dash), r.left, r.top, r.right, r.bottom,

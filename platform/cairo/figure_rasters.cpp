@@ -120,7 +120,10 @@ const PixelRuns* FigureRasters::Rasterise(std::span<const int32_t> key, const Re
   }
   cairo_surface_mark_dirty(scratch_);
   if (escaped) return nullptr;
+  return Keep(key, std::move(runs));
+}
 
+const PixelRuns* FigureRasters::Keep(std::span<const int32_t> key, PixelRuns runs) {
   if (keptRuns_ + runs.size() > kMostKeptRuns) Forget();
   keptRuns_ += runs.size();
   Kept& kept = kept_[HashOf(key)];

@@ -47,6 +47,9 @@ class FigureRasters {
   const PixelRuns* Rasterise(std::span<const int32_t> key, const Rect& reach,
                              const std::function<void(cairo_t*)>& draw);
 
+  // Keeps runs found otherwise (the rows of a shape written without Cairo) under the key.
+  const PixelRuns* Keep(std::span<const int32_t> key, PixelRuns runs);
+
  private:
   struct Kept {
     std::vector<int32_t> key;

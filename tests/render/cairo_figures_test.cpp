@@ -71,13 +71,26 @@ Figure RandomFigure(RandomSource& random, int kind) {
       const Point a = Anywhere(random), b = Anywhere(random), from = Anywhere(random), to = Anywhere(random);
       return [=](Surface& s, Colour c) { s.DrawArc({a.X, a.Y, b.X, b.Y}, from, to, pen(c)); };
     }
-    default: {
+    case 5: {
       const Point a = Anywhere(random), b = Anywhere(random);
       const int corner = random.Next() % 40;
       return [=](Surface& s, Colour c) {
         s.DrawRoundRect({a.X, a.Y, b.X, b.Y}, corner, corner, Pen{c, 1 + corner % 3, DashStyle::Dash},
                         Brush::Hollow());
       };
+    }
+    case 6: {
+      // Written row by row without Cairo, and kept all the same.
+      const Point a = Anywhere(random), b = Anywhere(random);
+      const int corner = random.Next() % 40, width = random.Next() % 6;
+      return [=](Surface& s, Colour c) {
+        s.DrawRoundRect({a.X, a.Y, b.X, b.Y}, corner, corner, width > 0 ? Pen{c, width} : kNullPen,
+                        corner % 2 == 0 ? Brush::Checker(c, Rgb(255, 255, 255)) : Brush::Solid(Rgb(9, 99, 9)));
+      };
+    }
+    default: {
+      const Point a = Anywhere(random), b = Anywhere(random);
+      return [=](Surface& s, Colour c) { s.DrawEllipse({a.X, a.Y, b.X, b.Y}, Pen{c, 1}, Brush::Solid(c)); };
     }
   }
 }
@@ -86,8 +99,8 @@ TEST(CairoFiguresTest, AFigureDrawnAgainCoversExactlyWhatCairoCovers) {
   RandomSource random(25);
   const auto kept = Paper();
   for (int i = 0; i < 300; ++i) {
-    const Figure figure = RandomFigure(random, i % 6);
-    SCOPED_TRACE(::testing::Message() << "figure " << i << " of kind " << i % 6);
+    const Figure figure = RandomFigure(random, i % 8);
+    SCOPED_TRACE(::testing::Message() << "figure " << i << " of kind " << i % 8);
     // Cairo alone, on an image that has never seen the figure.
     const auto once = Paper();
     figure(*once, Rgb(200, 0, 0));
