@@ -1,26 +1,37 @@
-// Open and save of a full document (2000 objects, 200 pictures of 20 kB) against the cabinet tools
-// on the same body: the container is the floor the document sequences are measured against.
+// Open and save of the reference document (2000 objects, 200 of them with a 20 kB JPEG photograph, about
+// 7 MB of body) beside the cabinet tools doing the same work on the same file, in the same run: each
+// iteration times ours and then the peer's, so that a busy machine weighs on both alike.
+//
+// - Open, as ravelo-cli info does it (the pictures decoded), beside cabextract unpacking the document.
+// - Save over the document, the new file synced before it takes the old one's place, beside
+//   cabextract unpacking the body and gcab -c -z packing it again: the pair that does a save's work.
+//
+// Reported: our wall time (the benchmark's time), our processor time of all threads, the peer's wall
+// and processor time, and the two ratios ours / peer's.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include "model/body_io.h"
 #include "model/cp932.h"
 #include "model/document_file.h"
 #include "platform/cab/gcab_cabinet.h"
+#include "platform/codec/document_picture_codec.h"
+#include "platform/image_file.h"
 
 namespace ravelo {
 namespace {
 
 constexpr int kObjects = 2000;
 constexpr int kPictures = 200;
-constexpr std::size_t kPictureBytes = 20000;
 
 class NoSettings final : public SettingsStore {
  public:
@@ -34,16 +45,28 @@ class NoSettings final : public SettingsStore {
   void WriteString(std::string_view, std::string_view, std::string_view) override {}
 };
 
-// Picture data that deflate shrinks by about a tenth, as it does photographs stored as JPEG.
-std::unique_ptr<Picture> PhotoLikePicture(uint32_t seed) {
-  auto picture = std::make_unique<Picture>();
-  picture->fileBytes.resize(kPictureBytes);
-  for (uint8_t& byte : picture->fileBytes) {
-    seed = seed * 1103515245u + 12345u;
-    const uint32_t r = seed >> 8;
-    byte =
-        (r & 7) == 0 ? static_cast<uint8_t>("\x00\xFF\x10\x80"[r >> 3 & 3]) : static_cast<uint8_t>(r >> 12);
+// A photograph-like JPEG of about 20 kB: soft gradients with grain, different for every seed.
+std::unique_ptr<Picture> Photograph(uint32_t seed) {
+  Picture pixels;
+  pixels.width = 320;
+  pixels.height = 240;
+  pixels.bgra.resize(static_cast<std::size_t>(pixels.width) * pixels.height * 4);
+  uint32_t grain = seed;
+  for (int y = 0; y < pixels.height; ++y) {
+    for (int x = 0; x < pixels.width; ++x) {
+      grain = grain * 1103515245u + 12345u;
+      const int noise = static_cast<int>(grain >> 27) - 16;
+      uint8_t* px = pixels.bgra.data() + (static_cast<std::size_t>(y) * pixels.width + x) * 4;
+      px[0] = static_cast<uint8_t>(std::clamp(static_cast<int>((x * 3 + seed * 17) % 256) + noise, 0, 255));
+      px[1] = static_cast<uint8_t>(std::clamp(static_cast<int>((y * 2 + seed * 5) % 256) + noise, 0, 255));
+      px[2] = static_cast<uint8_t>(std::clamp(static_cast<int>((x + y + seed) % 256) + noise, 0, 255));
+      px[3] = 255;
+    }
   }
+  ImageEncodeOptions options;
+  options.jpegQuality = 80;
+  auto picture = std::make_unique<Picture>();
+  picture->fileBytes = EncodeImageFile(pixels, ImageFormat::Jpeg, options);
   return picture;
 }
 
@@ -70,10 +93,25 @@ void FillDocument(Diagram& d) {
     }
   }
   d.header.ObjectCount = kObjects;
-  for (int i = 0; i < kPictures; ++i) SetPicture(d, i * (kObjects / kPictures), PhotoLikePicture(i + 1));
+  for (int i = 0; i < kPictures; ++i) SetPicture(d, i * (kObjects / kPictures), Photograph(i + 1));
 }
 
-// The document, its body and the folders, made once for all benchmarks of the run.
+double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+double ProcessSeconds() {
+  timespec now;
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+double ChildrenSeconds() {
+  rusage usage;
+  getrusage(RUSAGE_CHILDREN, &usage);
+  const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec * 1e-6; };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// The reference document, saved once for all benchmarks of the run, and its body for the tools.
 struct Fixture {
   Fixture() {
     char pattern[] = "/tmp/ravelo-bench-XXXXXX";
@@ -96,7 +134,7 @@ struct Fixture {
   Diagram diagram;
   SilentMessages messages;
   NoProgress progress;
-  OpaquePictureCodec codec;
+  DocumentPictureCodec codec;
   NoSettings settings;
   GcabCabinet cabinet;
 };
@@ -106,42 +144,53 @@ Fixture& Shared() {
   return fixture;
 }
 
-void BM_SaveDocument(benchmark::State& state) {
+// Times ours, then the peer's command, every iteration; reports ours as the benchmark's time.
+template <typename Ours>
+void BesidePeer(benchmark::State& state, Ours ours, const std::string& peer) {
   Fixture& f = Shared();
-  for (auto _ : state)
-    if (!SaveDocument(f.diagram, f.document(), {0, 0}, f.services())) state.SkipWithError("save failed");
+  double oursWall = 0, oursProcess = 0, peerWall = 0, peerProcess = 0;
+  for (auto _ : state) {
+    const double process = ProcessSeconds();
+    const auto start = std::chrono::steady_clock::now();
+    if (!ours(f)) state.SkipWithError("ours failed");
+    const auto ended = std::chrono::steady_clock::now();
+    oursProcess += ProcessSeconds() - process;
+    oursWall += Seconds(ended - start);
+    state.SetIterationTime(Seconds(ended - start));
+
+    const double children = ChildrenSeconds();
+    const auto peerStart = std::chrono::steady_clock::now();
+    if (std::system(peer.c_str()) != 0) state.SkipWithError("peer failed");
+    peerWall += Seconds(std::chrono::steady_clock::now() - peerStart);
+    peerProcess += ChildrenSeconds() - children;
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["cpu_ms"] = oursProcess / n * 1e3;
+  state.counters["peer_ms"] = peerWall / n * 1e3;
+  state.counters["peer_cpu_ms"] = peerProcess / n * 1e3;
+  state.counters["ratio"] = oursWall / peerWall;
+  state.counters["cpu_ratio"] = oursProcess / peerProcess;
   state.SetBytesProcessed(state.iterations() * f.bodyBytes);
 }
 
-void BM_GcabCreate(benchmark::State& state) {
-  Fixture& f = Shared();
-  const std::string command = "cd " + f.folder + " && gcab -c -z -n out/tool.cab body.rvl";
-  for (auto _ : state)
-    if (std::system(command.c_str()) != 0) state.SkipWithError("gcab failed");
-  state.SetBytesProcessed(state.iterations() * f.bodyBytes);
-}
-
-void BM_OpenDocument(benchmark::State& state) {
+void BM_OpenBesideCabextract(benchmark::State& state) {
   Fixture& f = Shared();
   auto opened = std::make_unique<Diagram>();
-  for (auto _ : state)
-    if (!OpenDocument(*opened, f.document(), f.services())) state.SkipWithError("open failed");
-  state.SetBytesProcessed(state.iterations() * f.bodyBytes);
+  BesidePeer(
+      state, [&opened](Fixture& f) { return OpenDocument(*opened, f.document(), f.services()); },
+      "cabextract -q -d " + f.folder + "/out " + f.document());
 }
 
-void BM_CabextractExtract(benchmark::State& state) {
+void BM_SaveBesideCabextractAndGcab(benchmark::State& state) {
   Fixture& f = Shared();
-  const std::string command = "cabextract -q -d " + f.folder + "/out " + f.document();
-  for (auto _ : state)
-    if (std::system(command.c_str()) != 0) state.SkipWithError("cabextract failed");
-  state.SetBytesProcessed(state.iterations() * f.bodyBytes);
+  BesidePeer(
+      state, [](Fixture& f) { return SaveDocument(f.diagram, f.document(), {0, 0}, f.services()); },
+      "cabextract -q -d " + f.folder + "/out " + f.document() + " && cd " + f.folder +
+          "/out && gcab -c -z tool.cab doc.rvl");
 }
 
-// The tools run as child processes, so only wall-clock time compares.
-BENCHMARK(BM_SaveDocument)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_GcabCreate)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_OpenDocument)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_CabextractExtract)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_OpenBesideCabextract)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_SaveBesideCabextractAndGcab)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 }  // namespace
 }  // namespace ravelo
