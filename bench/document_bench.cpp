@@ -1,10 +1,15 @@
-// Open and save of the reference document (2000 objects, 200 of them with a 20 kB JPEG photograph, about
-// 7 MB of body) beside the cabinet tools doing the same work on the same file, in the same run: each
-// iteration times ours and then the peer's, so that a busy machine weighs on both alike.
+// Open and save of a full document beside the cabinet tools doing the same work on the same file, in
+// the same run: each iteration times ours and then the peer's, so that a busy machine weighs on both
+// alike. Two documents of 2000 objects and about 7 MB of body:
+// - the reference document: 200 of its objects carry 20 kB of picture data that deflate shrinks by
+//   about a tenth, as it does photographs stored as JPEG (which no decoder takes for a picture);
+// - the photographs: the same with 200 real JPEG photographs of 320 × 240 pixels, 22 kB each, which
+//   an open decodes.
 //
-// - Open, as ravelo-cli info does it (the pictures decoded), beside cabextract unpacking the document.
+// - Open, as ravelo-cli info does it, beside cabextract unpacking the document.
 // - Save over the document, the new file synced before it takes the old one's place, beside
 //   cabextract unpacking the body and gcab -c -z packing it again: the pair that does a save's work.
+// - Convert: an open and a save, as ravelo-cli convert does, beside the same pair.
 //
 // Reported: our wall time (the benchmark's time), our processor time of all threads, the peer's wall
 // and processor time, and the two ratios ours / peer's.
@@ -16,7 +21,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
+#include <sstream>
 #include <memory>
 #include <string>
 
@@ -32,6 +37,7 @@ namespace {
 
 constexpr int kObjects = 2000;
 constexpr int kPictures = 200;
+constexpr std::size_t kPictureBytes = 20000;
 
 class NoSettings final : public SettingsStore {
  public:
@@ -45,7 +51,20 @@ class NoSettings final : public SettingsStore {
   void WriteString(std::string_view, std::string_view, std::string_view) override {}
 };
 
-// A photograph-like JPEG of about 20 kB: soft gradients with grain, different for every seed.
+// Picture data that deflate shrinks by about a tenth, as it does photographs stored as JPEG.
+std::unique_ptr<Picture> PhotoLikeData(uint32_t seed) {
+  auto picture = std::make_unique<Picture>();
+  picture->fileBytes.resize(kPictureBytes);
+  for (uint8_t& byte : picture->fileBytes) {
+    seed = seed * 1103515245u + 12345u;
+    const uint32_t r = seed >> 8;
+    byte =
+        (r & 7) == 0 ? static_cast<uint8_t>("\x00\xFF\x10\x80"[r >> 3 & 3]) : static_cast<uint8_t>(r >> 12);
+  }
+  return picture;
+}
+
+// A photograph-like JPEG of about 22 kB: soft gradients with grain, different for every seed.
 std::unique_ptr<Picture> Photograph(uint32_t seed) {
   Picture pixels;
   pixels.width = 320;
@@ -70,7 +89,9 @@ std::unique_ptr<Picture> Photograph(uint32_t seed) {
   return picture;
 }
 
-void FillDocument(Diagram& d) {
+enum class Pictures { PhotoLikeData, Photographs };
+
+void FillDocument(Diagram& d, Pictures pictures) {
   RandomSource random;
   ResetToNewDocument(d, random, 1);
   for (int i = 0; i < kObjects; ++i) {
@@ -93,7 +114,11 @@ void FillDocument(Diagram& d) {
     }
   }
   d.header.ObjectCount = kObjects;
-  for (int i = 0; i < kPictures; ++i) SetPicture(d, i * (kObjects / kPictures), Photograph(i + 1));
+  for (int i = 0; i < kPictures; ++i) {
+    const auto seed = static_cast<uint32_t>(i + 1);
+    SetPicture(d, i * (kObjects / kPictures),
+               pictures == Pictures::Photographs ? Photograph(seed) : PhotoLikeData(seed));
+  }
 }
 
 double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
@@ -111,18 +136,17 @@ double ChildrenSeconds() {
   return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-// The reference document, saved once for all benchmarks of the run, and its body for the tools.
+// A document saved once for all benchmarks of the run.
 struct Fixture {
-  Fixture() {
+  explicit Fixture(Pictures pictures) {
     char pattern[] = "/tmp/ravelo-bench-XXXXXX";
     folder = mkdtemp(pattern);
-    FillDocument(diagram);
-    std::ofstream body(folder + "/body.rvl", std::ios::binary);
-    WriteBody(body, diagram, BodyServices{messages, progress, codec});
-    body.close();
+    FillDocument(diagram, pictures);
     std::filesystem::create_directory(folder + "/out");
     SaveDocument(diagram, document(), {0, 0}, services());
-    bodyBytes = static_cast<int64_t>(std::filesystem::file_size(folder + "/body.rvl"));
+    std::ostringstream body;
+    WriteBody(body, diagram, BodyServices{messages, progress, codec});
+    bodyBytes = static_cast<int64_t>(body.str().size());
   }
   ~Fixture() { std::filesystem::remove_all(folder); }
 
@@ -139,15 +163,14 @@ struct Fixture {
   GcabCabinet cabinet;
 };
 
-Fixture& Shared() {
-  static Fixture fixture;
-  return fixture;
+Fixture& Shared(Pictures pictures) {
+  static Fixture data(Pictures::PhotoLikeData), photographs(Pictures::Photographs);
+  return pictures == Pictures::Photographs ? photographs : data;
 }
 
 // Times ours, then the peer's command, every iteration; reports ours as the benchmark's time.
 template <typename Ours>
-void BesidePeer(benchmark::State& state, Ours ours, const std::string& peer) {
-  Fixture& f = Shared();
+void BesidePeer(benchmark::State& state, Fixture& f, Ours ours, const std::string& peer) {
   double oursWall = 0, oursProcess = 0, peerWall = 0, peerProcess = 0;
   for (auto _ : state) {
     const double process = ProcessSeconds();
@@ -173,24 +196,43 @@ void BesidePeer(benchmark::State& state, Ours ours, const std::string& peer) {
   state.SetBytesProcessed(state.iterations() * f.bodyBytes);
 }
 
-void BM_OpenBesideCabextract(benchmark::State& state) {
-  Fixture& f = Shared();
+bool Open(Fixture& f) {
   auto opened = std::make_unique<Diagram>();
-  BesidePeer(
-      state, [&opened](Fixture& f) { return OpenDocument(*opened, f.document(), f.services()); },
-      "cabextract -q -d " + f.folder + "/out " + f.document());
+  return OpenDocument(*opened, f.document(), f.services());
 }
 
-void BM_SaveBesideCabextractAndGcab(benchmark::State& state) {
-  Fixture& f = Shared();
-  BesidePeer(
-      state, [](Fixture& f) { return SaveDocument(f.diagram, f.document(), {0, 0}, f.services()); },
-      "cabextract -q -d " + f.folder + "/out " + f.document() + " && cd " + f.folder +
-          "/out && gcab -c -z tool.cab doc.rvl");
+bool Save(Fixture& f) { return SaveDocument(f.diagram, f.document(), {0, 0}, f.services()); }
+
+std::string Unpack(const Fixture& f) { return "cabextract -q -d " + f.folder + "/out " + f.document(); }
+
+std::string UnpackAndPack(const Fixture& f) {
+  return Unpack(f) + " && cd " + f.folder + "/out && gcab -c -z tool.cab doc.rvl";
 }
 
-BENCHMARK(BM_OpenBesideCabextract)->Unit(benchmark::kMillisecond)->UseManualTime();
-BENCHMARK(BM_SaveBesideCabextractAndGcab)->Unit(benchmark::kMillisecond)->UseManualTime();
+void BM_OpenReferenceBesideCabextract(benchmark::State& state) {
+  Fixture& f = Shared(Pictures::PhotoLikeData);
+  BesidePeer(state, f, Open, Unpack(f));
+}
+
+void BM_OpenPhotographsBesideCabextract(benchmark::State& state) {
+  Fixture& f = Shared(Pictures::Photographs);
+  BesidePeer(state, f, Open, Unpack(f));
+}
+
+void BM_SaveReferenceBesideCabextractAndGcab(benchmark::State& state) {
+  Fixture& f = Shared(Pictures::PhotoLikeData);
+  BesidePeer(state, f, Save, UnpackAndPack(f));
+}
+
+void BM_ConvertReferenceBesideCabextractAndGcab(benchmark::State& state) {
+  Fixture& f = Shared(Pictures::PhotoLikeData);
+  BesidePeer(state, f, [](Fixture& f) { return Open(f) && Save(f); }, UnpackAndPack(f));
+}
+
+BENCHMARK(BM_OpenReferenceBesideCabextract)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_OpenPhotographsBesideCabextract)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_SaveReferenceBesideCabextractAndGcab)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_ConvertReferenceBesideCabextractAndGcab)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 }  // namespace
 }  // namespace ravelo
