@@ -431,33 +431,38 @@ bool Outside(const PixelTarget& t, const Rect& r) {
 }
 
 // Writes kept runs (user space) in a brush's colours within the writable part; the pattern repeats
-// from the user origin.
-void WriteRuns(const PixelTarget& t, const PixelRuns& runs, const Brush& brush) {
+// from the user origin. Runs wholly inside it, as most are, are written without a check for each.
+void WriteRuns(const PixelTarget& t, const PixelRuns& kept, const Brush& brush) {
   const std::array<uint32_t, 4> pixels = PatternPixels(brush);
-  int left = t.x1, right = t.x0, top = t.y1, bottom = t.y0;
-  for (const PixelRun& run : runs) {
+  const Rect b = kept.bounds;
+  const bool inside =
+      b.left + t.dx >= t.x0 && b.right + t.dx <= t.x1 && b.top + t.dy >= t.y0 && b.bottom + t.dy <= t.y1;
+  const bool solid = pixels[0] == pixels[1] && pixels[0] == pixels[2] && pixels[0] == pixels[3];
+  for (const PixelRun& run : kept.runs) {
     const int y = run.y + t.dy;
-    if (y < t.y0 || y >= t.y1) continue;
-    const int from = std::max(run.left + t.dx, t.x0), to = std::min(run.right + t.dx, t.x1);
-    if (from >= to) continue;
+    int from = run.left + t.dx, to = run.right + t.dx;
+    if (!inside) {
+      if (y < t.y0 || y >= t.y1) continue;
+      from = std::max(from, t.x0);
+      to = std::min(to, t.x1);
+      if (from >= to) continue;
+    }
     auto* row = reinterpret_cast<uint32_t*>(t.data + static_cast<std::ptrdiff_t>(y) * t.stride);
     const std::size_t band = static_cast<std::size_t>(run.y & 1) * 2;
-    if (pixels[band] == pixels[band + 1]) {
+    if (solid || pixels[band] == pixels[band + 1]) {
       FillPixels(row + from, to - from, pixels[band]);
     } else {
       for (int x = from; x < to; ++x) row[x] = pixels[band + static_cast<std::size_t>((x - t.dx) & 1)];
     }
-    left = std::min(left, from);
-    right = std::max(right, to);
-    top = std::min(top, y);
-    bottom = std::max(bottom, y + 1);
   }
-  if (left < right) cairo_surface_mark_dirty_rectangle(t.image, left, top, right - left, bottom - top);
+  const int left = std::max(b.left + t.dx, t.x0), right = std::min(b.right + t.dx, t.x1);
+  const int top = std::max(b.top + t.dy, t.y0), bottom = std::min(b.bottom + t.dy, t.y1);
+  if (left < right && top < bottom) cairo_surface_mark_dirty_rectangle(t.image, left, top, right - left, bottom - top);
 }
 
-// The rows of a shape (user space) as runs, for keeping.
-PixelRuns RunsOfShape(const RoundedBox& outer, const RoundedBox* inner) {
-  PixelRuns runs;
+// The rows of a shape (user space) as runs from the top, for keeping.
+std::vector<PixelRun> RunsOfShape(const RoundedBox& outer, const RoundedBox* inner) {
+  std::vector<PixelRun> runs;
   const auto [first, last] = RowsOf(outer);
   ForEachRun(outer, inner, first, last, [&runs](const Span& span, int top, int bottom) {
     for (int y = top; y < bottom; ++y) runs.push_back({y, span.from, span.to});
@@ -493,23 +498,26 @@ struct Coverage {
   std::vector<std::pair<uint16_t, uint16_t>> rows;  // each row's first covered column and the end of its last
 };
 
-// Each of the four bytes times a / 255, rounded, as Pixman multiplies them two at a time.
-uint32_t MultiplyBytes(uint32_t x, uint32_t a) {
-  uint32_t t = (x & 0xFF00FF) * a + 0x800080;
-  t = ((t + ((t >> 8) & 0xFF00FF)) >> 8) & 0xFF00FF;
-  x = ((x >> 8) & 0xFF00FF) * a + 0x800080;
-  x = (x + ((x >> 8) & 0xFF00FF)) & 0xFF00FF00;
-  return x + t;
+// Two pixels' bytes held in 16-bit lanes, so that products of two bytes fit.
+using PixelLanes [[gnu::vector_size(16)]] = uint16_t;
+using PixelBytes [[gnu::vector_size(8)]] = uint8_t;
+
+// Each lane times a / 255, rounded as Pixman rounds the product of two bytes.
+PixelLanes MultiplyLanes(PixelLanes x, PixelLanes a) {
+  const PixelLanes t = x * a + 0x80;
+  return (t + (t >> 8)) >> 8;
 }
 
-// The four byte sums, each held at 255.
-uint32_t AddBytes(uint32_t x, uint32_t y) {
-  const auto add = [](uint32_t a, uint32_t b) {
-    uint32_t r = a + b;
-    r |= 0x1000100 - ((r >> 8) & 0xFF00FF);
-    return r & 0xFF00FF;
-  };
-  return add(x & 0xFF00FF, y & 0xFF00FF) | add((x >> 8) & 0xFF00FF, (y >> 8) & 0xFF00FF) << 8;
+// Pixman's "over" of an opaque source through two mask values onto two pixels: source × m plus
+// destination × (255 − m), each product rounded; the sum never exceeds 255.
+void BlendTwo(uint32_t* pixels, PixelLanes source, uint8_t m0, uint8_t m1) {
+  PixelBytes bytes;
+  std::memcpy(&bytes, pixels, sizeof bytes);
+  const PixelLanes mask{m0, m0, m0, m0, m1, m1, m1, m1};
+  const PixelLanes blended = MultiplyLanes(source, mask) +
+                             MultiplyLanes(__builtin_convertvector(bytes, PixelLanes), 255 - mask);
+  bytes = __builtin_convertvector(blended, PixelBytes);
+  std::memcpy(pixels, &bytes, sizeof bytes);
 }
 
 // Blends an opaque colour through the coverage placed at the origin (user space) into the writable
@@ -517,6 +525,8 @@ uint32_t AddBytes(uint32_t x, uint32_t y) {
 // come out as Cairo's glyph compositing leaves them.
 void BlendCoverage(const PixelTarget& t, const Coverage& c, Point origin, const Rect& clip, Colour colour) {
   const uint32_t source = PixelValue(colour);
+  PixelLanes lanes;
+  for (int i = 0; i < 8; ++i) lanes[i] = static_cast<uint16_t>(source >> (8 * (i % 4)) & 0xFF);
   const int boxLeft = origin.X + c.left + t.dx, boxTop = origin.Y + c.top + t.dy;
   const int left = std::max({boxLeft, clip.left + t.dx, t.x0});
   const int right = std::min({boxLeft + c.width, clip.right + t.dx, t.x1});
@@ -528,13 +538,19 @@ void BlendCoverage(const PixelTarget& t, const Coverage& c, Point origin, const 
     const int from = std::max(left, boxLeft + c.rows[r].first), to = std::min(right, boxLeft + c.rows[r].second);
     const uint8_t* mask = c.alpha.data() + r * static_cast<std::size_t>(c.width) + (from - boxLeft);
     auto* row = reinterpret_cast<uint32_t*>(t.data + static_cast<std::ptrdiff_t>(y) * t.stride);
-    for (int x = from; x < to; ++x, ++mask) {
-      const uint32_t m = *mask;
-      if (m == 0xFF) {
-        row[x] = source;
-      } else if (m != 0) {
-        row[x] = AddBytes(MultiplyBytes(source, m), MultiplyBytes(row[x], 255 - m));
+    int x = from;
+    for (; x + 1 < to; x += 2, mask += 2) {
+      if ((mask[0] | mask[1]) == 0) continue;
+      if ((mask[0] & mask[1]) == 0xFF) {
+        row[x] = row[x + 1] = source;
+      } else {
+        BlendTwo(row + x, lanes, mask[0], mask[1]);
       }
+    }
+    if (x < to && *mask != 0) {
+      uint32_t pair[2] = {row[x], 0};
+      BlendTwo(pair, lanes, *mask, 0);
+      row[x] = pair[0];
     }
   }
   cairo_surface_mark_dirty_rectangle(t.image, left, top, right - left, bottom - top);

@@ -104,7 +104,7 @@ const PixelRuns* FigureRasters::Rasterise(std::span<const int32_t> key, const Re
 
   unsigned char* data = cairo_image_surface_get_data(scratch_);
   const int stride = cairo_image_surface_get_stride(scratch_);
-  PixelRuns runs;
+  std::vector<PixelRun> runs;
   bool escaped = false;
   for (int y = 0; y < h; ++y) {
     unsigned char* row = data + static_cast<std::ptrdiff_t>(y) * stride;
@@ -123,12 +123,18 @@ const PixelRuns* FigureRasters::Rasterise(std::span<const int32_t> key, const Re
   return Keep(key, std::move(runs));
 }
 
-const PixelRuns* FigureRasters::Keep(std::span<const int32_t> key, PixelRuns runs) {
+const PixelRuns* FigureRasters::Keep(std::span<const int32_t> key, std::vector<PixelRun> runs) {
   if (keptRuns_ + runs.size() > kMostKeptRuns) Forget();
   keptRuns_ += runs.size();
+  Rect bounds{};
+  if (!runs.empty()) bounds = {runs.front().left, runs.front().y, runs.front().right, runs.back().y + 1};
+  for (const PixelRun& run : runs) {
+    bounds.left = std::min(bounds.left, run.left);
+    bounds.right = std::max(bounds.right, run.right);
+  }
   Kept& kept = kept_[HashOf(key)];
   kept.key.assign(key.begin(), key.end());
-  kept.runs = std::move(runs);
+  kept.runs = {std::move(runs), bounds};
   return &kept.runs;
 }
 

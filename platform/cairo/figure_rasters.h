@@ -27,7 +27,11 @@ struct PixelRun {
   int32_t y;
   int32_t left, right;  // the right column excluded
 };
-using PixelRuns = std::vector<PixelRun>;
+// The runs of a figure, row by row from the top, and the box around them.
+struct PixelRuns {
+  std::vector<PixelRun> runs;
+  Rect bounds{};
+};
 
 class FigureRasters {
  public:
@@ -47,8 +51,8 @@ class FigureRasters {
   const PixelRuns* Rasterise(std::span<const int32_t> key, const Rect& reach,
                              const std::function<void(cairo_t*)>& draw);
 
-  // Keeps runs found otherwise (the rows of a shape written without Cairo) under the key.
-  const PixelRuns* Keep(std::span<const int32_t> key, PixelRuns runs);
+  // Keeps runs found otherwise (the rows of a shape written without Cairo, from the top) under the key.
+  const PixelRuns* Keep(std::span<const int32_t> key, std::vector<PixelRun> runs);
 
  private:
   struct Kept {
