@@ -439,20 +439,23 @@ void WriteRuns(const PixelTarget& t, const PixelRuns& kept, const Brush& brush) 
       b.left + t.dx >= t.x0 && b.right + t.dx <= t.x1 && b.top + t.dy >= t.y0 && b.bottom + t.dy <= t.y1;
   const bool solid = pixels[0] == pixels[1] && pixels[0] == pixels[2] && pixels[0] == pixels[3];
   for (const PixelRun& run : kept.runs) {
-    const int y = run.y + t.dy;
-    int from = run.left + t.dx, to = run.right + t.dx;
+    int from = run.left + t.dx, to = run.right + t.dx, top = run.top + t.dy, bottom = top + run.rows;
     if (!inside) {
-      if (y < t.y0 || y >= t.y1) continue;
       from = std::max(from, t.x0);
       to = std::min(to, t.x1);
+      top = std::max(top, t.y0);
+      bottom = std::min(bottom, t.y1);
       if (from >= to) continue;
     }
-    auto* row = reinterpret_cast<uint32_t*>(t.data + static_cast<std::ptrdiff_t>(y) * t.stride);
-    const std::size_t band = static_cast<std::size_t>(run.y & 1) * 2;
-    if (solid || pixels[band] == pixels[band + 1]) {
-      FillPixels(row + from, to - from, pixels[band]);
-    } else {
-      for (int x = from; x < to; ++x) row[x] = pixels[band + static_cast<std::size_t>((x - t.dx) & 1)];
+    unsigned char* row = t.data + static_cast<std::ptrdiff_t>(top) * t.stride + static_cast<std::ptrdiff_t>(from) * 4;
+    if (solid) {
+      for (int y = top; y < bottom; ++y, row += t.stride) FillPixels(reinterpret_cast<uint32_t*>(row), to - from, pixels[0]);
+      continue;
+    }
+    for (int y = top; y < bottom; ++y, row += t.stride) {
+      const std::size_t band = static_cast<std::size_t>((y - t.dy) & 1) * 2;
+      auto* px = reinterpret_cast<uint32_t*>(row);
+      for (int x = from; x < to; ++x) *px++ = pixels[band + static_cast<std::size_t>((x - t.dx) & 1)];
     }
   }
   const int left = std::max(b.left + t.dx, t.x0), right = std::min(b.right + t.dx, t.x1);
@@ -460,14 +463,12 @@ void WriteRuns(const PixelTarget& t, const PixelRuns& kept, const Brush& brush) 
   if (left < right && top < bottom) cairo_surface_mark_dirty_rectangle(t.image, left, top, right - left, bottom - top);
 }
 
-// The rows of a shape (user space) as runs from the top, for keeping.
+// The rows of a shape (user space) as runs, for keeping.
 std::vector<PixelRun> RunsOfShape(const RoundedBox& outer, const RoundedBox* inner) {
   std::vector<PixelRun> runs;
   const auto [first, last] = RowsOf(outer);
-  ForEachRun(outer, inner, first, last, [&runs](const Span& span, int top, int bottom) {
-    for (int y = top; y < bottom; ++y) runs.push_back({y, span.from, span.to});
-  });
-  std::sort(runs.begin(), runs.end(), [](const PixelRun& a, const PixelRun& b) { return a.y < b.y; });
+  ForEachRun(outer, inner, first, last,
+             [&runs](const Span& span, int top, int bottom) { runs.push_back({top, bottom - top, span.from, span.to}); });
   return runs;
 }
 

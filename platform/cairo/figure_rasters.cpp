@@ -41,6 +41,17 @@ bool SameKey(const std::vector<int32_t>& kept, std::span<const int32_t> key) {
 
 }  // namespace
 
+void AddRun(std::vector<PixelRun>& runs, int32_t y, int32_t left, int32_t right) {
+  if (!runs.empty()) {
+    PixelRun& last = runs.back();
+    if (last.top + last.rows == y && last.left == left && last.right == right) {
+      ++last.rows;
+      return;
+    }
+  }
+  runs.push_back({y, 1, left, right});
+}
+
 FigureRasters::~FigureRasters() {
   if (scratchContext_ != nullptr) cairo_destroy(scratchContext_);
   if (scratch_ != nullptr) cairo_surface_destroy(scratch_);
@@ -114,7 +125,7 @@ const PixelRuns* FigureRasters::Rasterise(std::span<const int32_t> key, const Re
       while (p < end && *p != 0) ++p;
       const int left = static_cast<int>(start - row), right = static_cast<int>(p - row);
       escaped = escaped || y == 0 || y == h - 1 || left == 0 || right == w;
-      runs.push_back({originY + y, originX + left, originX + right});
+      AddRun(runs, originY + y, originX + left, originX + right);
       std::memset(row + left, 0, static_cast<std::size_t>(right - left));
     }
   }
@@ -127,10 +138,10 @@ const PixelRuns* FigureRasters::Keep(std::span<const int32_t> key, std::vector<P
   if (keptRuns_ + runs.size() > kMostKeptRuns) Forget();
   keptRuns_ += runs.size();
   Rect bounds{};
-  if (!runs.empty()) bounds = {runs.front().left, runs.front().y, runs.front().right, runs.back().y + 1};
+  if (!runs.empty()) bounds = {runs.front().left, runs.front().top, runs.front().right, runs.front().top};
   for (const PixelRun& run : runs) {
-    bounds.left = std::min(bounds.left, run.left);
-    bounds.right = std::max(bounds.right, run.right);
+    bounds = {std::min(bounds.left, run.left), std::min(bounds.top, run.top), std::max(bounds.right, run.right),
+              std::max(bounds.bottom, run.top + run.rows)};
   }
   Kept& kept = kept_[HashOf(key)];
   kept.key.assign(key.begin(), key.end());

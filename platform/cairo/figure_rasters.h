@@ -23,11 +23,16 @@
 
 namespace ravelo {
 
+// The same columns in rows from top on.
 struct PixelRun {
-  int32_t y;
+  int32_t top, rows;
   int32_t left, right;  // the right column excluded
 };
-// The runs of a figure, row by row from the top, and the box around them.
+// Adds the columns of row y, in the band of the last run when that ends just above with the same
+// columns.
+void AddRun(std::vector<PixelRun>& runs, int32_t y, int32_t left, int32_t right);
+
+// The runs of a figure and the box around them.
 struct PixelRuns {
   std::vector<PixelRun> runs;
   Rect bounds{};
@@ -51,7 +56,7 @@ class FigureRasters {
   const PixelRuns* Rasterise(std::span<const int32_t> key, const Rect& reach,
                              const std::function<void(cairo_t*)>& draw);
 
-  // Keeps runs found otherwise (the rows of a shape written without Cairo, from the top) under the key.
+  // Keeps runs found otherwise (the rows of a shape written without Cairo) under the key.
   const PixelRuns* Keep(std::span<const int32_t> key, std::vector<PixelRun> runs);
 
  private:
