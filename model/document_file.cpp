@@ -5,6 +5,7 @@
 #include <cmath>
 #include <ctime>
 #include <filesystem>
+#include <new>
 #include <optional>
 #include <span>
 #include <streambuf>
@@ -155,10 +156,18 @@ bool SaveDocument(Diagram& diagram, const std::string& path, Point currentScroll
   // The body is written in memory and handed to the cabinet library from there. A writer that fails
   // (no memory for the body) leaves everything on disk as it was.
   std::vector<uint8_t> body;
-  body.reserve(kBodyHeaderBytes + sizeof(DiagramObject) * static_cast<std::size_t>(diagram.count()));
-  MemoryWriter bytes(body);
-  std::ostream out(&bytes);
-  if (!WriteBody(out, diagram, BodyServices{messages, services.progress, services.codec})) {
+  std::size_t expected = kBodyHeaderBytes + sizeof(DiagramObject) * static_cast<std::size_t>(diagram.count());
+  for (const auto& picture : diagram.table.pictures) expected += picture ? picture->fileBytes.size() + 4 : 0;
+  bool written = false;
+  try {
+    body.reserve(expected);
+    MemoryWriter bytes(body);
+    std::ostream out(&bytes);
+    written = WriteBody(out, diagram, BodyServices{messages, services.progress, services.codec});
+  } catch (const std::bad_alloc&) {
+    written = false;
+  }
+  if (!written) {
     ShowResourceMessage(messages, "", kMsgSaveFailed, MessageIcon::Stop);
     return false;
   }
