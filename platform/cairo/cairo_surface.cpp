@@ -805,9 +805,14 @@ struct CairoSurface::Text {
         cairo_image_surface_get_height(scratch) >= height) {
       return true;
     }
-    if (scratchContext != nullptr) cairo_destroy(scratchContext);
-    if (scratch != nullptr) cairo_surface_destroy(scratch);
-    scratchContext = nullptr;
+    // It only grows, so that texts of other shapes do not make it anew each time.
+    if (scratch != nullptr) {
+      width = std::max(width, cairo_image_surface_get_width(scratch));
+      height = std::max(height, cairo_image_surface_get_height(scratch));
+      cairo_destroy(scratchContext);
+      cairo_surface_destroy(scratch);
+      scratchContext = nullptr;
+    }
     scratch = cairo_image_surface_create(CAIRO_FORMAT_A8, std::max(width, 512), std::max(height, 64));
     if (cairo_surface_status(scratch) != CAIRO_STATUS_SUCCESS) {
       cairo_surface_destroy(scratch);

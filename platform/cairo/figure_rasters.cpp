@@ -72,11 +72,15 @@ bool FigureRasters::ScratchFor(int width, int height) {
       cairo_image_surface_get_height(scratch_) >= height) {
     return true;
   }
-  if (scratchContext_ != nullptr) cairo_destroy(scratchContext_);
-  if (scratch_ != nullptr) cairo_surface_destroy(scratch_);
-  scratchContext_ = nullptr;
-  const int side = std::max({width, height, 256});
-  scratch_ = cairo_image_surface_create(CAIRO_FORMAT_A8, std::max(width, side / 2), std::max(height, side / 2));
+  // It only grows, so that figures of other shapes do not make it anew each time.
+  if (scratch_ != nullptr) {
+    width = std::max(width, cairo_image_surface_get_width(scratch_));
+    height = std::max(height, cairo_image_surface_get_height(scratch_));
+    cairo_destroy(scratchContext_);
+    cairo_surface_destroy(scratch_);
+    scratchContext_ = nullptr;
+  }
+  scratch_ = cairo_image_surface_create(CAIRO_FORMAT_A8, std::max(width, 256), std::max(height, 256));
   if (cairo_surface_status(scratch_) != CAIRO_STATUS_SUCCESS) {
     cairo_surface_destroy(scratch_);
     scratch_ = nullptr;
