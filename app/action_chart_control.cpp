@@ -6,6 +6,7 @@
 #include "charts/action/action_view.h"
 #include "geometry/geometry.h"
 #include "platform/cairo/cairo_surface.h"
+#include "view/hit_test.h"
 
 namespace ravelo {
 namespace {
@@ -59,13 +60,15 @@ void ActionChartControl::Recentre(int node) {
 }
 
 void ActionChartControl::OnDoubleClick(wxMouseEvent& event) {
-  if (!Shown()) {
-    event.Skip();
-    return;
-  }
   const Point scroll = view_.ScrollPosition();
-  const int node = NodeAt(diagram_, {event.GetX() + scroll.X, event.GetY() + scroll.Y});
-  if (node >= 0) Recentre(node);
+  const Point canvas{event.GetX() + scroll.X, event.GetY() + scroll.Y};
+  // The headline is edited in place (the view's own double-click), even over a node.
+  const int node = Shown() && !HitHeadline(diagram_, view_.viewState(), canvas) ? NodeAt(diagram_, canvas) : -1;
+  if (node >= 0) {
+    Recentre(node);
+  } else {
+    event.Skip();
+  }
 }
 
 // Each frame is drawn over the last picture of the chart; the last one ends with a full redraw.

@@ -18,6 +18,7 @@ void LeaveChart(ViewState& view) {
   view.selectedArcEnd = kArcLine;
   view.headlineTextRect = {};
   view.headlineRect = {};
+  view.pendingIconKind = 0;
 }
 
 int NextChart(int chart) { return (chart + 1) % kChartCount; }

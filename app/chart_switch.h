@@ -13,8 +13,8 @@ namespace ravelo {
 Point SwitchChart(DocumentHeader& header, int chart, Point currentScroll, Size client);
 
 // What the view was working on goes with the chart it leaves: the in-place edit, the headline and
-// memo selection, the chosen part of an arc (its line) and the headline's rectangle; the selected
-// objects and the main selection stay.
+// memo selection, the chosen part of an arc (its line), the headline's rectangle and a person icon
+// being inserted; the selected objects and the main selection stay.
 void LeaveChart(ViewState& view);
 
 // The charts in the order Box, Star, Action, Flow, round in a circle.

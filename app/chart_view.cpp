@@ -1,7 +1,11 @@
 #include "app/chart_view.h"
 
+#include <wx/app.h>
 #include <wx/dcclient.h>
+#include <wx/dnd.h>
 #include <wx/gdicmn.h>
+#include <wx/textctrl.h>
+#include <wx/time.h>
 #include <wx/tooltip.h>
 
 #include "app/chart_drawings.h"
@@ -55,6 +59,48 @@ wxStockCursor StockCursor(ViewCursor cursor) {
   }
 }
 
+wxColour WxColour(Colour colour) { return wxColour(RedOf(colour), GreenOf(colour), BlueOf(colour)); }
+
+// The edit box's font: the face without its vertical forms, the character height in pixels.
+wxFont WxFont(const Font& font) {
+  std::string face = font.face;
+  if (!face.empty() && face.front() == '@') face.erase(0, 1);
+  wxFontInfo info(wxSize(0, std::abs(font.height)));
+  info.FaceName(U(face)).Bold(font.bold).Italic(font.italic);
+  return wxFont(info);
+}
+
+long AlignmentStyle(TextAlign align) {
+  switch (align) {
+    case TextAlign::Centre:
+      return wxTE_CENTRE;
+    case TextAlign::Right:
+      return wxTE_RIGHT;
+    default:
+      return wxTE_LEFT;
+  }
+}
+
+// Files dragged in from the file manager, handed to the view controller. The drop itself is worked
+// once the drag has ended, as it may ask questions or open another document.
+class FileDropTarget final : public wxFileDropTarget {
+ public:
+  explicit FileDropTarget(ChartView& view) : view_(view) {}
+  wxDragResult OnDragOver(wxCoord, wxCoord, wxDragResult) override {
+    return view_.controller().OnFileDragOver() ? wxDragCopy : wxDragNone;
+  }
+  bool OnDropFiles(wxCoord x, wxCoord y, const wxArrayString& names) override {
+    std::vector<std::string> paths;
+    for (const wxString& name : names) paths.push_back(Utf8Of(name));
+    ChartView& view = view_;
+    view.CallAfter([&view, x, y, paths] { view.controller().OnFileDrop({x, y}, paths); });
+    return !paths.empty();
+  }
+
+ private:
+  ChartView& view_;
+};
+
 }  // namespace
 
 ChartView::ChartView(wxWindow* parent, Diagram& diagram, RandomSource& random, const SystemSettings& settings,
@@ -68,6 +114,9 @@ ChartView::ChartView(wxWindow* parent, Diagram& diagram, RandomSource& random, c
       controller_(diagram, *this, random, settings, objects) {
   SetBackgroundStyle(wxBG_STYLE_PAINT);
   SetScrollRate(1, 1);
+  // A scroll draws the whole window again rather than moving what it showed, so that what stands
+  // over the chart at a fixed place of the window (the zoom console) never moves with it.
+  EnableScrolling(false, false);
   // The view's tooltip shows soon, stays three seconds and shows again after two.
   wxToolTip::SetDelay(100);
   wxToolTip::SetAutoPop(3000);
@@ -80,6 +129,9 @@ ChartView::ChartView(wxWindow* parent, Diagram& diagram, RandomSource& random, c
   Bind(wxEVT_LEAVE_WINDOW, &ChartView::OnLeave, this);
   Bind(wxEVT_KEY_DOWN, &ChartView::OnKeyDown, this);
   Bind(wxEVT_MOUSEWHEEL, &ChartView::OnWheel, this);
+  Bind(wxEVT_LEFT_DCLICK, &ChartView::OnDoubleClick, this);
+  SetDropTarget(new FileDropTarget(*this));
+  hoverTimer_.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { controller_.OnTimer(ViewTimer::HoverAnimation); });
   Bind(wxEVT_MOUSE_CAPTURE_LOST, [this](wxMouseCaptureLostEvent&) { controller_.CancelDrag(); });
   Bind(wxEVT_SCROLLWIN_THUMBTRACK, [this](wxScrollWinEvent& event) {
     controller_.ScrollBarDrag(true);
@@ -92,6 +144,8 @@ ChartView::ChartView(wxWindow* parent, Diagram& diagram, RandomSource& random, c
 }
 
 void ChartView::ShowChart(Point position) {
+  // Leaving the chart has ended an edit whose text could not be stored.
+  if (!controller_.Editing()) CloseTextBox();
   SetScrollArea(ScrollArea(diagram_.header, ShownChart(diagram_.header)));
   Scroll(position.X, position.Y);
   // While the frame is still being laid out the toolkit may reset a position it cannot show yet;
@@ -157,6 +211,7 @@ void ChartView::OnPaint(wxPaintEvent&) {
   wxPaintDC dc(this);
   const Point scroll = ScrollPosition();
   const Size client = ClientArea();
+  FollowTextBox();
   // While an overlay is set the last scene stays as it was drawn, the overlay over it.
   if (!overlay_ && (sceneStale_ || scroll != sceneOrigin_ || client != sceneClient_)) {
     const Rect visible{scroll.X, scroll.Y, scroll.X + client.width, scroll.Y + client.height};
@@ -165,15 +220,22 @@ void ChartView::OnPaint(wxPaintEvent&) {
     sceneOrigin_ = scroll;
     sceneClient_ = client;
   }
-  feedback_.CopyFrom(scene_, client.width, client.height);
-  feedback_.Draw(scroll, [this](Surface& surface) {
-    if (overlay_) {
-      overlay_(surface);
-    } else {
-      controller_.PaintFeedback(surface);
-    }
-  });
-  feedback_.CopyTo(dc, client.width, client.height);
+  // Only the part of the window asked for is composed again (an animation frame asks for its own
+  // area); the feedback picture keeps the rest as it was last shown.
+  const wxRect asked = GetUpdateRegion().GetBox().Intersect(wxRect(0, 0, client.width, client.height));
+  const Rect area{asked.x, asked.y, asked.x + asked.width, asked.y + asked.height};
+  feedback_.CopyFrom(scene_, area);
+  feedback_.Draw(
+      scroll,
+      [this](Surface& surface) {
+        if (overlay_) {
+          overlay_(surface);
+        } else {
+          controller_.PaintFeedback(surface);
+        }
+      },
+      area);
+  feedback_.CopyTo(dc, area);
 }
 
 void ChartView::OnMouse(wxMouseEvent& event) {
@@ -194,6 +256,7 @@ void ChartView::OnMouse(wxMouseEvent& event) {
 
 void ChartView::OnLeave(wxMouseEvent& event) {
   frame_.cursorText({});
+  controller_.StopHoverAnimation();
   event.Skip();
 }
 
@@ -225,10 +288,114 @@ void ChartView::OnKeyDown(wxKeyEvent& event) {
   if (!handled) event.Skip();
 }
 
+void ChartView::OnDoubleClick(wxMouseEvent& event) {
+  controller_.OnDoubleClick({event.GetX(), event.GetY()}, FlagsOf(event));
+}
+
+void ChartView::RedrawFeedbackIn(const Rect& client) {
+  const wxRect area(client.left, client.top, client.right - client.left, client.bottom - client.top);
+  wxScrolledCanvas::Refresh(false, &area);
+}
+
+void ChartView::StartTimer(ViewTimer, int periodMs) { hoverTimer_.Start(periodMs); }
+
+void ChartView::StopTimer(ViewTimer) { hoverTimer_.Stop(); }
+
+uint32_t ChartView::TimeSeed() const { return static_cast<uint32_t>(wxGetLocalTimeMillis().GetLo()); }
+
+void ChartView::OpenTextBox(const TextBoxStyle& style) {
+  CloseTextBox();
+  textBox_ = new wxTextCtrl(this, wxID_ANY, U(style.textUtf8), wxDefaultPosition, wxDefaultSize,
+                            wxTE_MULTILINE | wxTE_NO_VSCROLL | wxBORDER_NONE | AlignmentStyle(style.align), wxDefaultValidator,
+                            U("edit-box"));
+  textBox_->SetFont(WxFont(style.font));
+  textBox_->SetForegroundColour(WxColour(style.text));
+  textBox_->SetBackgroundColour(WxColour(style.background));
+  textBox_->Bind(wxEVT_CHAR_HOOK, &ChartView::OnTextBoxKey, this);
+  PlaceTextBox(style.rect);
+  textBox_->SetFocus();
+  textBox_->SetInsertionPointEnd();
+}
+
+void ChartView::PlaceTextBox(const Rect& canvas) {
+  textBoxCanvas_ = canvas;
+  FollowTextBox();
+}
+
+void ChartView::FollowTextBox() {
+  if (textBox_ == nullptr) return;
+  const Point scroll = ScrollPosition();
+  const wxRect place(textBoxCanvas_.left - scroll.X, textBoxCanvas_.top - scroll.Y,
+                     textBoxCanvas_.right - textBoxCanvas_.left, textBoxCanvas_.bottom - textBoxCanvas_.top);
+  if (textBox_->GetRect() != place) textBox_->SetSize(place);
+}
+
+std::string ChartView::TextBoxText() const { return textBox_ == nullptr ? std::string() : Utf8Of(textBox_->GetValue()); }
+
+void ChartView::CloseTextBox() {
+  if (textBox_ == nullptr) return;
+  // The box may be closing from within one of its own events: it goes once they are handled.
+  textBox_->Hide();
+  wxTheApp->ScheduleForDestruction(textBox_);
+  textBox_ = nullptr;
+  SetFocus();
+}
+
+// The edit box keeps the editing keys that the frame's accelerators would take (select all, the
+// clipboard, undo); Escape ends the edit without storing it. Any other key of the frame (Ctrl with
+// a letter, the function keys) stores the edit before the frame's command runs.
+void ChartView::OnTextBoxKey(wxKeyEvent& event) {
+  wxTextCtrl* box = textBox_;
+  if (box == nullptr) {
+    event.Skip();
+    return;
+  }
+  const int key = event.GetKeyCode();
+  if (key == WXK_ESCAPE) {
+    controller_.CancelInPlaceEdit();
+    return;
+  }
+  if (event.GetModifiers() == wxMOD_CONTROL) {
+    switch (key) {
+      case 'A':
+        box->SelectAll();
+        return;
+      case 'C':
+        box->Copy();
+        return;
+      case 'X':
+        box->Cut();
+        return;
+      case 'V':
+        box->Paste();
+        return;
+      case 'Z':
+        box->Undo();
+        return;
+      case 'Y':
+        box->Redo();
+        return;
+      default:
+        break;
+    }
+  }
+  const bool frameKey =
+      (event.ControlDown() && ((key >= 'A' && key <= 'Z') || key == WXK_TAB)) || (key >= WXK_F1 && key <= WXK_F24);
+  if (frameKey) controller_.CommitInPlaceEdit();
+  event.Skip();
+}
+
 void ChartView::OnWheel(wxMouseEvent& event) {
+  if (event.GetWheelAxis() != wxMOUSE_WHEEL_VERTICAL) {
+    event.Skip();
+    return;
+  }
+  // A wheel that turns in small steps (a touchpad) makes a notch of every 120 together.
   const int delta = event.GetWheelDelta() != 0 ? event.GetWheelDelta() : 120;
-  const int notches = event.GetWheelRotation() / delta;
-  if (notches == 0 || !controller_.OnWheel({event.GetX(), event.GetY()}, notches, FlagsOf(event))) event.Skip();
+  wheelTurned_ += event.GetWheelRotation();
+  const int notches = wheelTurned_ / delta;
+  wheelTurned_ -= notches * delta;
+  if (notches != 0) controller_.OnWheel({event.GetX(), event.GetY()}, notches, FlagsOf(event));
 }
 
 }  // namespace ravelo

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <wx/scrolwin.h>
+#include <wx/timer.h>
 
 #include <functional>
 #include <string>
@@ -19,6 +20,8 @@
 #include "view/chart_area.h"
 #include "view/view_controller.h"
 
+class wxTextCtrl;
+
 namespace ravelo {
 
 // What the view tells the frame and asks of it.
@@ -29,6 +32,8 @@ struct ViewFrameLink {
   std::function<void()> takeSnapshot;
   std::function<void()> documentChanged;
   std::function<void(Point client)> zoomMenu;
+  std::function<void(const std::string& path)> openDocument;  // a document dropped on the view
+  std::function<void(int index, const std::string& path, std::string_view type)> loadPicture;
 };
 
 class ChartView final : public wxScrolledCanvas, public ViewHost {
@@ -75,6 +80,18 @@ class ChartView final : public wxScrolledCanvas, public ViewHost {
   void SelectionChanged(int paneType) override { frame_.selectionChanged(paneType); }
   void TakeSnapshot() override { frame_.takeSnapshot(); }
   void DocumentChanged() override { frame_.documentChanged(); }
+  void RedrawFeedbackIn(const Rect& client) override;
+  void StartTimer(ViewTimer timer, int periodMs) override;
+  void StopTimer(ViewTimer timer) override;
+  uint32_t TimeSeed() const override;
+  void OpenTextBox(const TextBoxStyle& style) override;
+  void PlaceTextBox(const Rect& canvas) override;
+  std::string TextBoxText() const override;
+  void CloseTextBox() override;
+  void OpenDocument(const std::string& path) override { frame_.openDocument(path); }
+  void LoadPicture(int index, const std::string& path, std::string_view type) override {
+    frame_.loadPicture(index, path, type);
+  }
 
  private:
   void OnPaint(wxPaintEvent& event);
@@ -82,6 +99,10 @@ class ChartView final : public wxScrolledCanvas, public ViewHost {
   void OnLeave(wxMouseEvent& event);
   void OnKeyDown(wxKeyEvent& event);
   void OnWheel(wxMouseEvent& event);
+  void OnDoubleClick(wxMouseEvent& event);
+  void OnTextBoxKey(wxKeyEvent& event);
+  // Keeps the edit box over its place on the canvas as the view scrolls.
+  void FollowTextBox();
 
   Diagram& diagram_;
   Messages& messages_;
@@ -94,6 +115,10 @@ class ChartView final : public wxScrolledCanvas, public ViewHost {
   Size sceneClient_{};
   std::string tooltip_;
   std::function<void(Surface&)> overlay_;
+  wxTimer hoverTimer_;
+  wxTextCtrl* textBox_ = nullptr;
+  Rect textBoxCanvas_{};
+  int wheelTurned_ = 0;  // what the wheel turned short of a notch
 };
 
 }  // namespace ravelo

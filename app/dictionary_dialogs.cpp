@@ -58,12 +58,7 @@ wxChoice* DictionaryChoice(wxWindow* parent, const DictionaryFolder& folder, con
 
 // The text of an edit as cp932; nothing after telling which characters cp932 cannot hold.
 std::optional<std::string> Cp932Of(const wxTextCtrl& edit, Messages& messages) {
-  Cp932Conversion converted = Utf8ToCp932(Utf8Of(edit.GetValue()));
-  if (converted.Complete()) return std::move(converted.text);
-  std::string shown;
-  for (const std::string& character : converted.unconvertible) shown += character;
-  ShowResourceMessage(messages, shown + "\n", kMsgNotInCp932, MessageIcon::Stop);
-  return std::nullopt;
+  return TypedCp932(messages, Utf8Of(edit.GetValue()));
 }
 
 }  // namespace

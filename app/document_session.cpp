@@ -102,11 +102,8 @@ bool DocumentSession::SetPictureFromFileCommand(const std::string& path, const P
   const int index = diagram_.header.CurrentObject;
   if (index < 0 || index >= diagram_.count()) return false;
   Messages& messages = services_.messages;
-  const std::string type = ImageTypeOfPath(path, messages);
-  if (type.empty()) {
-    messages.Show("イメージファイル以外は処理できません", MessageIcon::Information, MessageButtons::Ok);
-    return false;
-  }
+  const std::string type = AcceptedPictureType(path, messages);
+  if (type.empty()) return false;
   if (messages.Show("現在セットされているイメージを変更しますか", MessageIcon::Question, MessageButtons::YesNo) !=
       MessageAnswer::Yes)
     return false;

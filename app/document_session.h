@@ -60,6 +60,8 @@ class DocumentSession {
 
   CommandOutcome NewCommand(Point scroll);
   CommandOutcome OpenCommand(Point scroll);
+  // Opens the document at path (one dropped on the view), after the question about unsaved changes.
+  CommandOutcome OpenPathCommand(const std::string& path, Point scroll) { return Replace(path, scroll); }
   // Opens entry index of the recent list; an entry that does not open is taken off the list.
   CommandOutcome OpenRecentCommand(std::size_t index, Point scroll);
   // Saves to the document's path, or asks for one first when it has none.

@@ -15,6 +15,7 @@
 #include <wx/ribbon/panel.h>
 #include <wx/sizer.h>
 #include <wx/statusbr.h>
+#include <wx/textentry.h>
 
 #include <array>
 
@@ -27,6 +28,7 @@
 #include "app/frame_housekeeping.h"
 #include "app/search_pane_window.h"
 #include "app/image_save_command.h"
+#include "app/person_icon_tab.h"
 #include "app/print_command.h"
 #include "app/test_script.h"
 #include "app/window_icons.h"
@@ -36,6 +38,7 @@
 #include "charts/flow/flow_chart.h"
 #include "model/string_table.h"
 #include "platform/wx/gauge_progress.h"
+#include "view/selection.h"
 #include "view/zoom.h"
 
 namespace ravelo {
@@ -244,6 +247,7 @@ MainFrame::MainFrame(EditorContext& context)
 }
 
 MainFrame::~MainFrame() {
+  if (context_.testScript != nullptr) context_.testScript->ForgetFrame();
   WriteBackSystemSettings(context_.store, context_.held);
   RemoveLeftoverUndoFiles(context_.workRoot);
   aui_.UnInit();
@@ -260,6 +264,7 @@ bool MainFrame::Build() {
           [this](int paneType) {
             propertiesPaneType_ = paneType;
             RefreshCounts();
+            properties_->ShowType(paneType);
           },
       .takeSnapshot = [this] { session_->TakeSnapshot(); },
       .documentChanged =
@@ -268,8 +273,18 @@ bool MainFrame::Build() {
             RefreshCounts();
             RefreshUndoButtons();
             RefreshViewButtons();
+            properties_->Reload();
           },
       .zoomMenu = [this](Point client) { ShowZoomMenu(client); },
+      .openDocument =
+          [this](const std::string& path) {
+            if (session_->OpenPathCommand(path, view_->ScrollPosition()) != CommandOutcome::Cancelled)
+              AfterDocumentReplaced();
+          },
+      .loadPicture =
+          [this](int index, const std::string& path, std::string_view type) {
+            SetObjectPictureFromFile(context_.diagram, index, path, type, PictureServicesOf());
+          },
   };
   objects_.emplace(ObjectServices{context_.store, context_.messages, context_.random,
                                   [](Diagram& d, int index, int chart) { ResetShapeParams(d, index, true, chart); },
@@ -332,6 +347,7 @@ bool MainFrame::BuildPanes() {
                        AfterEdit();
                      },
                      [this]() -> ChartView& { return *view_; }});
+    if (pane.id == kPropertiesPaneId) properties_ = AddPropertiesPane(*window, context_, PropertiesServices(*window));
     wxAuiPaneInfo info;
     info.Name(U(pane.name)).Caption(U(pane.title)).BestSize(280, 240).MinSize(160, 120).CloseButton(true);
     if (pane.id == kSearchPaneId) {
@@ -340,10 +356,32 @@ bool MainFrame::BuildPanes() {
       info.dock_proportion = 200000;  // twice the share AUI gives the properties pane by default
     } else {
       info.Right().Position(0);
+      info.dock_proportion = 200000;  // as much as the search pane: the grid and its description area
     }
     aui_.AddPane(window, info);
   }
   return true;
+}
+
+PropertiesPaneServices MainFrame::PropertiesServices(wxWindow& pane) {
+  return {
+      .takeSnapshot = [this] { session_->TakeSnapshot(); },
+      .documentChanged =
+          [this] {
+            session_->MarkModified();
+            AfterEdit();
+          },
+      .markModified = [this] { session_->MarkModified(); },
+      .resetFlowPositions = [this] { ResetFlowPositions(); },
+      .view = [this]() -> ChartView& { return *view_; },
+      .showPane =
+          [this, &pane](const std::string& title) {
+            wxAuiPaneInfo& info = aui_.GetPane(&pane);
+            if (!info.IsOk() || (info.IsShown() && info.caption == U(title))) return;
+            info.Caption(U(title)).Show();
+            aui_.Update();
+          },
+  };
 }
 
 void MainFrame::BuildRibbon() {
@@ -386,6 +424,8 @@ void MainFrame::BuildRibbon() {
   window->AddDropdownButton(ID_PANE_BTN, U("パネル"), ArtIcon(wxART_LIST_VIEW));
   window->AddDropdownButton(ID_STYLE, U("スタイル"), ArtIcon(wxART_TIP));
   window->AddButton(ID_VIEW_FULLSCREEN, U("全画面 表示"), ArtIcon(wxART_FULL_SCREEN));
+
+  personIcons_ = std::make_unique<PersonIconTab>(*ribbon_, context_, *this);
 
   ApplyWindowStyle(Read(context_.store, settings::kApplicationLook));
   ribbon_->Realize();
@@ -500,12 +540,14 @@ void MainFrame::AfterDocumentReplaced() {
   RefreshUndoButtons();
   RefreshViewButtons();
   SetTitle(U(session_->WindowTitle()));
+  properties_->ShowType(ChartPaneType(ShownChart(d.header)));
 }
 
 void MainFrame::AfterEdit() {
   view_->Refresh();
   RefreshCounts();
   RefreshUndoButtons();
+  properties_->Reload();
 }
 
 PictureServices MainFrame::PictureServicesOf() {
@@ -550,6 +592,11 @@ bool MainFrame::ViewCommand(int id) {
   } else if (id == ID_AUTO_MENT) {
     context_.held.AutoMent = context_.held.AutoMent == 1 ? 0 : 1;
   } else if (id == kSelectAll) {
+    // Ctrl+A in a text box (a field of a pane) selects its text, as the frame's keys come first.
+    if (auto* text = dynamic_cast<wxTextEntry*>(wxWindow::FindFocus())) {
+      text->SelectAll();
+      return true;
+    }
     view.SelectByKindCommand(SelectKind::All);
   } else if (!view.ZoomCommand(id) && !view.GridCommand(id)) {
     return false;
@@ -663,6 +710,8 @@ void MainFrame::OnRibbonDropdown(wxRibbonButtonBarEvent& event) {
 }
 
 void MainFrame::OnCommand(wxCommandEvent& event) {
+  // Every command works on the text of an open in-place edit as stored.
+  view_->controller().CommitInPlaceEdit();
   const int id = event.GetId();
   const Point scroll = view_->ScrollPosition();
   if (id >= ID_FILE_MRU_FILE1 && id < ID_FILE_MRU_FILE1 + settings::kRecentFileCount) {
@@ -799,6 +848,7 @@ void MainFrame::SwitchTo(int chart) {
   view_->ShowChart(scroll);
   EnterShownChart();
   RefreshChartButtons();
+  properties_->ShowType(PaneTypeOf(context_.diagram, view_->viewState(), false));
 }
 
 void MainFrame::EnterShownChart() {
@@ -849,6 +899,7 @@ void MainFrame::ToggleFullScreen() {
 }
 
 void MainFrame::OnClose(wxCloseEvent& event) {
+  view_->controller().CommitInPlaceEdit();
   if (event.CanVeto() && !session_->SaveModified(view_->ScrollPosition())) {
     event.Veto();
     return;

@@ -12,6 +12,7 @@
 
 #include "app/document_session.h"
 #include "app/editor_context.h"
+#include "app/properties_pane_window.h"
 #include "platform/wx/wx_clipboard.h"
 
 class wxGauge;
@@ -27,6 +28,7 @@ class ActionChartControl;
 class ChartView;
 class DataCommands;
 class GaugeProgress;
+class PersonIconTab;
 
 // The status bar panes, left to right; the message pane takes what room is left.
 enum StatusPane : int {
@@ -68,6 +70,7 @@ class MainFrame final : public wxFrame {
   class WxFileDialogs;
 
   bool BuildPanes();
+  PropertiesPaneServices PropertiesServices(wxWindow& pane);
   void BuildRibbon();
   void BuildStatusBar();
   void BindCommands();
@@ -110,6 +113,7 @@ class MainFrame final : public wxFrame {
   std::optional<ObjectServices> objects_;  // builds the objects the view's edits create
   std::unique_ptr<DocumentSession> session_;
   std::unique_ptr<DataCommands> dataCommands_;
+  std::unique_ptr<PersonIconTab> personIcons_;
 
   wxAuiManager aui_;
   wxRibbonBar* ribbon_ = nullptr;
@@ -119,6 +123,7 @@ class MainFrame final : public wxFrame {
   wxRibbonButtonBar* viewButtons_ = nullptr;
   int propertiesPaneType_ = 0;
   ChartView* view_ = nullptr;
+  PropertiesPaneWindow* properties_ = nullptr;
   std::unique_ptr<ActionChartControl> actionChart_;
   wxStatusBar* statusBar_ = nullptr;
   wxGauge* gauge_ = nullptr;

@@ -1,12 +1,17 @@
 #include "app/test_script.h"
 
 #include <wx/app.h>
+#include <wx/aui/framemanager.h>
 #include <wx/checkbox.h>
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
 #include <wx/dialog.h>
+#include <wx/dnd.h>
 #include <wx/gdicmn.h>
 #include <wx/radiobut.h>
+#include <wx/ribbon/bar.h>
+#include <wx/ribbon/buttonbar.h>
+#include <wx/ribbon/toolbar.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
@@ -16,6 +21,7 @@
 #include "app/chart_view.h"
 #include "app/commands.h"
 #include "app/main_frame.h"
+#include "app/properties_pane_window.h"
 #include "app/search_pane_window.h"
 #include "app/wx_text.h"
 #include "view/zoom.h"
@@ -166,6 +172,54 @@ std::pair<int, int> ParseKey(const std::string& keys) {
   return {0, modifiers};
 }
 
+// The ribbon lays its page tabs out itself and keeps their rectangles to itself; a class of ours
+// reaches them for the log.
+struct RibbonTabs : wxRibbonBar {
+  static const wxRibbonPageTabInfoArray& Of(const wxRibbonBar& bar) { return bar.*(&RibbonTabs::m_pages); }
+};
+
+template <class Control>
+void CollectAll(wxWindow& parent, std::vector<Control*>& found) {
+  for (wxWindow* child : parent.GetChildren()) {
+    if (auto* control = dynamic_cast<Control*>(child)) found.push_back(control);
+    CollectAll(*child, found);
+  }
+}
+
+// "window NAME x y width height shown|hidden": a screen rectangle as log-window writes it.
+std::string WindowLine(const std::string& name, const wxWindow* window, wxRect rect) {
+  if (window != nullptr) rect.SetPosition(window->ClientToScreen(rect.GetPosition()));
+  return "window " + name + " " + std::to_string(rect.x) + " " + std::to_string(rect.y) + " " +
+         std::to_string(rect.width) + " " + std::to_string(rect.height) +
+         (window != nullptr && window->IsShownOnScreen() ? " shown" : " hidden");
+}
+
+// The tab of the ribbon page with this label.
+std::string RibbonTabLine(MainFrame& frame, const std::string& label) {
+  std::vector<wxRibbonBar*> bars;
+  CollectAll(frame, bars);
+  for (wxRibbonBar* bar : bars) {
+    const wxRibbonPageTabInfoArray& tabs = RibbonTabs::Of(*bar);
+    for (std::size_t i = 0; i < tabs.GetCount(); ++i)
+      if (Utf8Of(tabs.Item(i).page->GetLabel()) == label) return WindowLine("tab-" + label, bar, tabs.Item(i).rect);
+  }
+  return WindowLine("tab-" + label, nullptr, {});
+}
+
+// The ribbon button or tool of a command value.
+std::string RibbonButtonLine(MainFrame& frame, const std::string& id) {
+  const int command = std::atoi(id.c_str());
+  std::vector<wxRibbonButtonBar*> buttonBars;
+  CollectAll(frame, buttonBars);
+  for (wxRibbonButtonBar* bar : buttonBars)
+    if (bar->GetItemById(command) != nullptr) return WindowLine("button-" + id, bar, bar->GetItemRect(command));
+  std::vector<wxRibbonToolBar*> toolBars;
+  CollectAll(frame, toolBars);
+  for (wxRibbonToolBar* bar : toolBars)
+    if (bar->FindById(command) != nullptr) return WindowLine("button-" + id, bar, bar->GetToolRect(command));
+  return WindowLine("button-" + id, nullptr, {});
+}
+
 }  // namespace
 
 TestScript::TestScript(const std::string& scriptPath, const std::string& logPath) : log_(logPath) {
@@ -202,6 +256,8 @@ std::optional<std::string> TestScript::NextFileChoice(const std::string& what) {
   Log("file-dialog " + what + " -> " + choice.value_or("(cancelled)"));
   return choice;
 }
+
+void TestScript::ForgetFrame() { frame_.Release(); }
 
 void TestScript::Start(MainFrame& frame) {
   frame_ = &frame;
@@ -264,6 +320,17 @@ bool TestScript::AtRest() {
   return false;
 }
 
+// A tick of the hover animation and the drawing it asks for (of the view and the windows around
+// it): the program circles the object under the pointer for as long as the pointer rests there,
+// which is no work a script waits for.
+bool TestScript::HoverFrame(const wxEvent& event) const {
+  MainFrame* frame = frame_.get();
+  const wxEventType type = event.GetEventType();
+  const bool frameWork = type == wxEVT_TIMER || type == wxEVT_PAINT || type == wxEVT_ERASE_BACKGROUND ||
+                         type == wxEVT_NC_PAINT || type == wxEVT_AUI_RENDER;
+  return frameWork && frame != nullptr && frame->view().controller().hoverAnimation().Running();
+}
+
 int TestScript::FilterEvent(wxEvent& event) {
   const wxEventType type = event.GetEventType();
   const auto now = std::chrono::steady_clock::now();
@@ -274,7 +341,7 @@ int TestScript::FilterEvent(wxEvent& event) {
       atRest_ = true;
       checking_ = false;
     }
-  } else if (type != wxEVT_UPDATE_UI) {
+  } else if (type != wxEVT_UPDATE_UI && !HoverFrame(event)) {
     // Idle time asks the controls to update themselves; anything else is the program at work.
     lastEvent_ = now;
     atRest_ = false;
@@ -375,9 +442,23 @@ void TestScript::RunLine(const std::string& line) {
     const wxRect r = window == nullptr ? wxRect() : window->GetScreenRect();
     Log("window " + argument + " " + std::to_string(r.x) + " " + std::to_string(r.y) + " " + std::to_string(r.width) +
         " " + std::to_string(r.height) + (window != nullptr && window->IsShownOnScreen() ? " shown" : " hidden"));
+  } else if (verb == "log-ribbon-tab") {
+    Log(RibbonTabLine(*frame, argument));
+  } else if (verb == "log-ribbon-button") {
+    Log(RibbonButtonLine(*frame, argument));
   } else if (verb == "log-search") {
     if (const auto* pane = dynamic_cast<SearchPaneWindow*>(wxWindow::FindWindowByName(U("search-pane"), frame)))
       for (const std::string& l : pane->ShownResultLines()) Log("result " + l);
+  } else if (verb == "log-properties") {
+    // The properties pane's title and each row as the grid shows it.
+    if (const auto* pane = dynamic_cast<PropertiesPaneWindow*>(wxWindow::FindWindowByName(U("properties-pane"), frame)))
+      for (const std::string& l : pane->ShownRows()) Log("property " + l);
+  } else if (verb == "log-property") {
+    // Where the value cell of a row of the properties pane is on the screen, for input from outside.
+    auto* pane = dynamic_cast<PropertiesPaneWindow*>(wxWindow::FindWindowByName(U("properties-pane"), frame));
+    const wxRect r = pane == nullptr ? wxRect() : pane->ValueCellOnScreen(argument);
+    Log("cell " + argument + " " + std::to_string(r.x) + " " + std::to_string(r.y) + " " + std::to_string(r.width) +
+        " " + std::to_string(r.height));
   } else if (verb == "screenshot") {
     frame->Update();
     const wxSize screen = wxGetDisplaySize();
@@ -408,6 +489,24 @@ void TestScript::RunLine(const std::string& line) {
     const Point scroll = frame->view().ScrollPosition();
     Log("rect " + argument + " " + std::to_string(r.left - scroll.X) + " " + std::to_string(r.top - scroll.Y) +
         " " + std::to_string(r.right - scroll.X) + " " + std::to_string(r.bottom - scroll.Y));
+  } else if (verb == "drop-file") {
+    // A file dragged from the file manager and let go at a client point of the view (X Y PATH),
+    // through the drop target the toolkit hands such a drag to.
+    std::istringstream point(line);
+    std::string ignored, path;
+    int x = 0, y = 0;
+    point >> ignored >> x >> y >> std::ws;
+    std::getline(point, path);
+    auto* target = dynamic_cast<wxFileDropTarget*>(frame->view().GetDropTarget());
+    if (target == nullptr) {
+      Log("no-drop-target");
+    } else if (target->OnDragOver(x, y, wxDragCopy) == wxDragNone) {
+      Log("drop-refused");
+    } else {
+      wxArrayString names;
+      names.Add(U(path));
+      target->OnDropFiles(x, y, names);
+    }
   } else if (verb == "quit") {
     frame->CallAfter([frame] { frame->Close(); });
   } else if (verb != "wait-file" && verb != "sleep") {

@@ -37,10 +37,14 @@ class TestScript final : private wxTimer, private wxEventFilter {
 
   // Starts running the lines once the frame is up.
   void Start(MainFrame& frame);
+  // The frame is being destroyed: the script looks at it no more (its controls may still send
+  // events, such as the repaint of one that loses the focus, while its base classes go).
+  void ForgetFrame();
 
  private:
   void Notify() override;
   int FilterEvent(wxEvent& event) override;
+  bool HoverFrame(const wxEvent& event) const;
   // Whether the line due may run now; asks the X server for the input sent so far otherwise.
   bool AtRest();
   void RunLine(const std::string& line);

@@ -29,7 +29,7 @@ void StoreControlOffset(Diagram& diagram, int arc, int chart, int pair, Point p,
   shape[pair + 1] = EncodeOffset(document(base.Y, p.Y));
 }
 
-void ResetShapeParams(Diagram& diagram, int arc, bool skipWhenUnconnected, int chart) {
+void ResetShapeParams(Diagram& diagram, int arc, bool skipWhenUnconnected, int chart, float spread) {
   std::optional<ArcEndPoints> centres = ComputeCentres(diagram, arc, chart);
   if (!centres) {
     if (skipWhenUnconnected) return;
@@ -41,30 +41,31 @@ void ResetShapeParams(Diagram& diagram, int arc, bool skipWhenUnconnected, int c
   WriteDefaultShapeRow(style);
   const Point rf = centres->from, rt = centres->to;
   const Point m = Midpoint(rf, rt);
+  const int d = static_cast<int>(static_cast<float>(kControlDistance) * spread);
   const auto store = [&](int pair, Point control, Point base) {
     StoreControlOffset(diagram, arc, chart, pair, control, base, kDefaultLimit);
   };
   switch (style.ArcType) {
     case kArcOneCurve:
-      store(0, PerpendicularAtMidpoint(rf, rt, kControlDistance), m);
+      store(0, PerpendicularAtMidpoint(rf, rt, d), m);
       break;
     case kArcTwoCurves:
       // Each control stands beside its half of the line; seen from each end, on opposite sides.
-      store(0, PerpendicularAtMidpoint(rf, m, kControlDistance), m);
-      store(2, PerpendicularAtMidpoint(rt, m, kControlDistance), m);
+      store(0, PerpendicularAtMidpoint(rf, m, d), m);
+      store(2, PerpendicularAtMidpoint(rt, m, d), m);
       break;
     case kArcThreeCurves: {
       const Point p1 = PointAtPercent(rf, rt, 33);
       const Point p2 = PointAtPercent(rt, rf, 33);
-      store(0, PerpendicularAtMidpoint(rf, p1, kControlDistance), m);
-      store(2, PerpendicularAtMidpoint(rt, rf, kControlDistance), m);
-      store(4, PerpendicularAtMidpoint(p2, rt, kControlDistance), m);
+      store(0, PerpendicularAtMidpoint(rf, p1, d), m);
+      store(2, PerpendicularAtMidpoint(rt, rf, d), m);
+      store(4, PerpendicularAtMidpoint(p2, rt, d), m);
       break;
     }
     case kArcRail:
     case kArcBand:
     case kArcBeads: {
-      const int h = Distance(rf, rt) / 2;
+      const int h = static_cast<int>(static_cast<float>(Distance(rf, rt) / 2) * spread);
       store(0, PerpendicularAt(rf, PointAtPercent(rf, rt, 25), h, true), rf);
       store(2, PerpendicularAt(rf, PointAtPercent(rf, rt, 50), h, false), rf);
       store(4, PerpendicularAt(rf, PointAtPercent(rf, rt, 75), h, true), rf);

@@ -102,6 +102,20 @@ void DrawHeadline(RenderContext& context) {
   DrawTextBlock(context, view.headlineTextRect, text, vertical, headline.AlineChar);
 }
 
+void KeepHeadlineInView(RenderContext& context) {
+  LayoutHeadline(context);
+  const Rect& r = context.view.headlineRect;
+  const Rect view = ViewRect(context.diagram.header);
+  HeadlineStyle& headline = context.diagram.header.Headline[context.chart];
+  const auto shift = [&context](int low, int high, int limit) {
+    if (high > limit) return -context.Unzoomed(high - limit);
+    if (low < 0) return context.Unzoomed(-low);
+    return 0;
+  };
+  headline.X += shift(r.left, r.right, view.right);
+  headline.Y += shift(r.top, r.bottom, view.bottom);
+}
+
 void RenderScene(RenderContext& context, const OtherCharts& others) {
   if (!(context.zoom >= 0.1f)) return;
   const DocumentHeader& header = context.diagram.header;

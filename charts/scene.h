@@ -32,4 +32,8 @@ void DrawGrid(RenderContext& context);
 // The headline of the chart shown; leaves its rectangles in the view state.
 void DrawHeadline(RenderContext& context);
 
+// Lays the headline of the chart shown out again and moves it back inside the view area when it
+// sticks out: by what passes the right (bottom) edge, or else by what passes the left (top) edge.
+void KeepHeadlineInView(RenderContext& context);
+
 }  // namespace ravelo

@@ -22,6 +22,10 @@ struct ViewState {
   // 99 its line, 100 its title box; -1 none.
   int selectedArcEnd = -1;
 
+  // The cut of the person icon being inserted (2000, 2100 or 2200), 0 otherwise: while it is set, a
+  // picture set into an object is shown at that cut's size.
+  int pendingIconKind = 0;
+
   // Left by every paint of a shown headline: its text rectangle and the rectangle with margins.
   Rect headlineTextRect{};
   Rect headlineRect{};

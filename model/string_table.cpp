@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "model/cp932.h"
+
 namespace ravelo {
 
 namespace {
@@ -83,6 +85,8 @@ constexpr std::pair<int, std::string_view> kStrings[] = {
     {kMsgCharactersReplaced, "Shift-JIS(CP932)で表せない文字を「?」に置き換えました"},
     {kMsgParentCycle, "親子関係が循環するため、この親ノードは設定できません"},
     {kMsgWorkbookWriteFailed, "Excelファイルの書き込みに失敗しました"},
+    {kMsgPropertyGridFailed, "プロパティグリッドの作成に失敗しました"},
+    {kMsgArcMemoNeedsTitle, "リンクアークのタイトルがない場合、記事は表示されません\n半角スペースをセットしてもよろしいですか"},
     {kMsgSettingsKeptAside, "設定ファイルの一部を読み込めませんでした\n読み込めた設定を使い、元のファイルは上の名前で残しました"},
 };
 
@@ -99,6 +103,15 @@ MessageAnswer ShowResourceMessage(Messages& messages, std::string_view prefix, i
   std::string text(prefix);
   text += ResourceText(id);
   return messages.Show(text, icon, buttons);
+}
+
+std::optional<std::string> TypedCp932(Messages& messages, std::string_view utf8) {
+  Cp932Conversion converted = Utf8ToCp932(utf8);
+  if (converted.Complete()) return std::move(converted.text);
+  std::string shown;
+  for (const std::string& character : converted.unconvertible) shown += character;
+  ShowResourceMessage(messages, shown + "\n", kMsgNotInCp932, MessageIcon::Stop);
+  return std::nullopt;
 }
 
 }  // namespace ravelo

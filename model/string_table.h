@@ -1,6 +1,7 @@
 // The program's string table: every message text by its number, and the one routine that shows them.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -80,6 +81,9 @@ enum MessageId : int {
   kMsgCharactersReplaced = 30332,
   kMsgParentCycle = 30333,
   kMsgWorkbookWriteFailed = 30334,
+  // The properties pane.
+  kMsgPropertyGridFailed = 30700,
+  kMsgArcMemoNeedsTitle = 30701,
   kMsgSettingsKeptAside = 30900,
 };
 
@@ -89,5 +93,9 @@ std::string_view ResourceText(int id);
 // Shows the prefix (UTF-8, may be empty) directly followed by the text of string id.
 MessageAnswer ShowResourceMessage(Messages& messages, std::string_view prefix, int id, MessageIcon icon,
                                   MessageButtons buttons = MessageButtons::Ok);
+
+// Text the user typed (UTF-8) as cp932; nothing, after showing message 30627 under the characters
+// that cp932 cannot hold.
+std::optional<std::string> TypedCp932(Messages& messages, std::string_view utf8);
 
 }  // namespace ravelo

@@ -190,8 +190,12 @@ bool WriteFile(const std::string& path, const std::vector<uint8_t>& bytes) {
   return static_cast<bool>(out);
 }
 
-bool SaveScaled(const Picture& picture, int width, int height, const std::string& path, std::string_view format,
-                int quality, std::optional<Colour> key, Messages& messages) {
+// The picture scaled to width x height and encoded in the format ("jpeg", "bmp", "gif", "png",
+// "tiff", any case); with a key colour, the pixels of exactly that colour become fully transparent
+// and every other pixel opaque. Empty, after telling the user, when the format is unknown or the
+// pixels cannot be prepared.
+std::vector<uint8_t> EncodeScaled(const Picture& picture, int width, int height, std::string_view format,
+                                  int quality, std::optional<Colour> key, Messages& messages) {
   std::string name(format);
   std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
   const ImageFormat encoder = ImageFormatOfEncoderName(name);
@@ -199,7 +203,7 @@ bool SaveScaled(const Picture& picture, int width, int height, const std::string
   if (encoder == ImageFormat::Unknown || !source || width < 1 || height < 1 || width > kMaxImageSide ||
       height > kMaxImageSide) {
     ShowResourceMessage(messages, "", kMsgMemoryAllocationFailed, MessageIcon::Stop);
-    return false;
+    return {};
   }
   Picture scaled = ScalePixels(*source, width, height);
   if (key) {
@@ -210,7 +214,13 @@ bool SaveScaled(const Picture& picture, int width, int height, const std::string
   }
   ImageEncodeOptions options;
   options.jpegQuality = std::clamp(quality, 0, 100);
-  return WriteFile(path, EncodeImageFile(scaled, encoder, options));
+  return EncodeImageFile(scaled, encoder, options);
+}
+
+bool SaveScaled(const Picture& picture, int width, int height, const std::string& path, std::string_view format,
+                int quality, std::optional<Colour> key, Messages& messages) {
+  const std::vector<uint8_t> bytes = EncodeScaled(picture, width, height, format, quality, key, messages);
+  return !bytes.empty() && WriteFile(path, bytes);
 }
 
 }  // namespace
@@ -222,6 +232,12 @@ std::string ImageTypeOfPath(std::string_view path, Messages& messages) {
   if (type.empty())
     messages.Show("このファイルタイプはセットできません", MessageIcon::Information, MessageButtons::Ok);
   return std::string(type);
+}
+
+std::string AcceptedPictureType(std::string_view path, Messages& messages) {
+  std::string type = ImageTypeOfPath(path, messages);
+  if (type.empty()) messages.Show("イメージファイル以外は処理できません", MessageIcon::Information, MessageButtons::Ok);
+  return type;
 }
 
 std::unique_ptr<Picture> PictureFromBytes(std::span<const uint8_t> bytes) {
@@ -242,8 +258,12 @@ std::unique_ptr<Picture> PictureFromPixels(int width, int height, std::vector<ui
 }
 
 LoadedPicture LoadPictureFile(const std::string& path, std::string_view type, Messages& messages, int displayBits) {
+  return LoadPictureBytes(ReadWholeFile(path), type, messages, displayBits);
+}
+
+LoadedPicture LoadPictureBytes(const std::optional<std::vector<uint8_t>>& bytes, std::string_view type,
+                               Messages& messages, int displayBits) {
   LoadedPicture result;
-  const auto bytes = ReadWholeFile(path);
   // Kept as its file bytes only when it really is a JPEG (or a BMP); any other format named .jpg is
   // decoded below like its own kind, so that its transparency is found.
   const ImageFormat format = bytes ? DetectImageFormat(*bytes) : ImageFormat::Unknown;
@@ -297,12 +317,22 @@ bool SaveBitmapWithKeyColour(const Picture& picture, int width, int height, cons
   return SaveScaled(picture, width, height, path, format, 100, key, messages);
 }
 
+std::vector<uint8_t> EncodeBitmapWithKeyColour(const Picture& picture, int width, int height,
+                                               std::string_view format, Colour key, Messages& messages) {
+  return EncodeScaled(picture, width, height, format, 100, key, messages);
+}
+
 bool SetObjectPictureFromFile(Diagram& diagram, int index, const std::string& path, std::string_view type,
                               const PictureServices& services) {
+  return SetObjectPictureFromBytes(diagram, index, ReadWholeFile(path), type, services);
+}
+
+bool SetObjectPictureFromBytes(Diagram& diagram, int index, const std::optional<std::vector<uint8_t>>& bytes,
+                               std::string_view type, const PictureServices& services) {
   SetPicture(diagram, index, nullptr);
   DiagramObject& o = diagram.object(index);
   o.DefImage = 0;
-  LoadedPicture loaded = LoadPictureFile(path, type, services.messages, services.displayBits);
+  LoadedPicture loaded = LoadPictureBytes(bytes, type, services.messages, services.displayBits);
   if (!loaded.picture) return false;
 
   o.TransColor = loaded.transparency;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -23,6 +24,10 @@ namespace ravelo {
 // "jpeg", "gif", "bmp", "png" or "tiff" by the extension after the last "."; empty (after telling
 // the user) for anything else.
 std::string ImageTypeOfPath(std::string_view path, Messages& messages);
+
+// The type of a file to be set as a picture; empty after telling the user, as ImageTypeOfPath does
+// and then that nothing but picture files can be taken.
+std::string AcceptedPictureType(std::string_view path, Messages& messages);
 
 // Decodes a complete picture file held in memory (the document picture codec). The picture keeps
 // the file's bytes, so that it is written back exactly as it came; null when the bytes do not decode.
@@ -54,6 +59,10 @@ struct LoadedPicture {
 LoadedPicture LoadPictureFile(const std::string& path, std::string_view type, Messages& messages,
                               int displayBits = 24);
 
+// The same for the bytes of a picture file; nothing stands for a file that could not be read.
+LoadedPicture LoadPictureBytes(const std::optional<std::vector<uint8_t>>& bytes, std::string_view type,
+                               Messages& messages, int displayBits = 24);
+
 // Scales the picture to width x height and writes it as a file of the format ("jpeg", "bmp",
 // "gif", "png", "tiff", any case) with the JPEG quality. False, after telling the user, when the
 // format is unknown or the pixels cannot be prepared; false without message when the file cannot
@@ -65,6 +74,10 @@ bool SaveBitmapAsFile(const Picture& picture, int width, int height, const std::
 // other pixel opaque.
 bool SaveBitmapWithKeyColour(const Picture& picture, int width, int height, const std::string& path,
                              std::string_view format, Colour key, Messages& messages);
+
+// The bytes SaveBitmapWithKeyColour writes, kept in memory; empty after the same failures.
+std::vector<uint8_t> EncodeBitmapWithKeyColour(const Picture& picture, int width, int height,
+                                               std::string_view format, Colour key, Messages& messages);
 
 struct PictureServices {
   Messages& messages;
@@ -80,6 +93,11 @@ struct PictureServices {
 // is then left without one).
 bool SetObjectPictureFromFile(Diagram& diagram, int index, const std::string& path, std::string_view type,
                               const PictureServices& services);
+
+// The same for the bytes of a picture file of the type (a person icon made in memory); nothing
+// stands for a file that could not be read.
+bool SetObjectPictureFromBytes(Diagram& diagram, int index, const std::optional<std::vector<uint8_t>>& bytes,
+                               std::string_view type, const PictureServices& services);
 
 // Sets built-in picture number (1..17) into the object, with white as its transparent colour and the
 // displayed size of the ImageW default of the object's kind. Takes its own undo snapshot.

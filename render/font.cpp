@@ -10,10 +10,14 @@ namespace ravelo {
 
 Font MakeFont(const Surface& surface, std::string_view faceCp932, int size, float zoom, bool bold,
               bool italic, bool vertical) {
+  return MakeFont(surface.Caps(), faceCp932, size, zoom, bold, italic, vertical);
+}
+
+Font MakeFont(DeviceCaps caps, std::string_view faceCp932, int size, float zoom, bool bold, bool italic,
+              bool vertical) {
   // The editor sets at most 120 points; the upper bound only keeps a damaged document from asking
   // for a font of absurd size.
   constexpr float kLargestPoints = 1000;
-  const DeviceCaps caps = surface.Caps();
   const float scaled = caps.printer ? static_cast<float>(size) : static_cast<float>(size) * zoom;
   const float points = std::clamp(scaled, 2.0f, kLargestPoints);
   Font font;

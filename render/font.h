@@ -15,5 +15,8 @@ constexpr std::string_view kDefaultFace = "Meiryo UI";
 // running down the page.
 Font MakeFont(const Surface& surface, std::string_view faceCp932, int size, float zoom, bool bold,
               bool italic, bool vertical);
+// The same for a device of known capabilities (the screen's by default).
+Font MakeFont(DeviceCaps caps, std::string_view faceCp932, int size, float zoom, bool bold, bool italic,
+              bool vertical);
 
 }  // namespace ravelo

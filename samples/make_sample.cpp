@@ -1,7 +1,6 @@
 // Builds the bundled sample document: make_sample OUT.rvl
 // A small family-and-work diagram in Japanese with nested boxes, memos, pictures, link arcs and a
 // headline, made through the same operations the editor uses.
-#include <filesystem>
 #include <iostream>
 #include <string>
 
@@ -9,12 +8,9 @@
 #include "cli/console_messages.h"
 #include "cli/fallback_settings.h"
 #include "model/cp932.h"
-#include "model/document_file.h"
 #include "model/object_defaults.h"
 #include "output/object_pictures.h"
-#include "platform/cab/gcab_cabinet.h"
-#include "platform/codec/document_picture_codec.h"
-#include "platform/files.h"
+#include "samples/save_sample.h"
 
 namespace ravelo {
 namespace {
@@ -108,14 +104,7 @@ int Make(const std::string& out) {
   b.Arc(daughter, house, "通学", 17);
   b.Arc(house, office, "通勤", 21);
   b.Arc(son, house, "", 16);
-  d.header.CurrentObject = -1;
-  for (int i = 0; i < d.count(); ++i) d.state(i).Selected = 0;
-
-  NoProgress progress;
-  DocumentPictureCodec codec;
-  GcabCabinet cabinet;
-  DocumentServices documents{messages, progress, codec, settings, cabinet, files::DefaultWorkRoot()};
-  return SaveDocument(d, std::filesystem::absolute(out).string(), {0, 0}, documents) ? 0 : 1;
+  return SaveSample(d, out, messages, settings) ? 0 : 1;
 }
 
 }  // namespace

@@ -70,15 +70,9 @@ void SearchPane::SetReplacementText(std::string_view utf8) {
 bool SearchPane::TakePhrases(bool forDictionary) {
   if (forDictionary) return true;
   const auto convert = [this](const std::string& utf8, std::string& cp932) {
-    Cp932Conversion converted = Utf8ToCp932(utf8);
-    if (!converted.Complete()) {
-      std::string shown;
-      for (const std::string& character : converted.unconvertible) shown += character;
-      ShowResourceMessage(messages_, shown + "\n", kMsgNotInCp932, MessageIcon::Stop);
-      return false;
-    }
-    cp932 = std::move(converted.text);
-    return true;
+    std::optional<std::string> converted = TypedCp932(messages_, utf8);
+    if (converted) cp932 = std::move(*converted);
+    return converted.has_value();
   };
   if (searchText_.empty()) {
     ShowResourceMessage(messages_, "", kMsgNoText, MessageIcon::Stop);

@@ -5,6 +5,7 @@
 
 #include "drawing/view_state.h"
 #include "model/diagram.h"
+#include "properties/pane_types.h"
 
 namespace ravelo {
 
@@ -55,18 +56,9 @@ Rect BandBetween(Point a, Point b);
 // parent node or link arc selected, else -1.
 bool RubberBandSelect(Diagram& diagram, const Rect& band, int selPart);
 
-// The part of the main selection the properties pane shows: link arc 1, node 2, arc end 3 (a
-// selected arc end 0 or 9), memo 4, headline 5, picture 6, and with nothing selected the chart
-// shown (7 + ChartKind).
-enum PaneType : int {
-  kPaneLinkArc = 1,
-  kPaneNode = 2,
-  kPaneArcEnd = 3,
-  kPaneMemo = 4,
-  kPaneHeadline = 5,
-  kPaneImage = 6,
-  kPaneChart = 7,
-};
+// The part of the main selection the properties pane shows (PaneType): link arc, node, arc end
+// (a selected arc end 0 or 9), memo, headline, picture, and with nothing selected the chart shown;
+// kPaneNone shows nothing.
 int PaneTypeOf(const Diagram& diagram, const ViewState& view, bool imageChosen);
 
 }  // namespace ravelo

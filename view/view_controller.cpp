@@ -13,10 +13,17 @@
 #include "charts/scene.h"
 #include "geometry/geometry.h"
 #include "model/cp932.h"
+#include "model/string_table.h"
 #include "view/chart_area.h"
+#include "charts/action/action_view.h"
+#include "output/object_pictures.h"
+#include "view/file_drop.h"
 #include "view/hit_test.h"
+#include "view/hover.h"
+#include "view/in_place_edit.h"
 #include "view/move_edits.h"
 #include "view/resize_edits.h"
+#include "view/wheel.h"
 #include "view/zoom.h"
 #include "view/zoom_console.h"
 
@@ -24,8 +31,6 @@ namespace ravelo {
 namespace {
 
 constexpr float kConsoleStep = 0.01f;
-constexpr float kWheelStep = 0.1f;
-constexpr float kFineWheelStep = 0.01f;
 constexpr int kConsoleMoveThreshold = 4;
 constexpr int kBandFeedback = 10;
 constexpr Colour kBandColour = Rgb(70, 70, 70);
@@ -229,6 +234,9 @@ void ViewController::PaintSizing(Surface& surface) {
       }
       break;
     }
+    case DragMode::EditBoxResize:
+      surface.DrawRectangle(DraggedRect(diagram_.header, movedRect_, grabbed_, lastCanvas_), outline, Brush::Hollow());
+      break;
     case DragMode::ViewWidth:
     case DragMode::ViewHeight: {
       const bool width = mode_ == DragMode::ViewWidth;
@@ -291,6 +299,7 @@ void ViewController::PaintFeedback(Surface& surface) {
       PaintSizing(surface);
       break;
   }
+  hover_.Draw(surface, scroll);
   if (ConsoleVisible() && !scrollBarDrag_) {
     const Point kept = ClampConsoleCentre(ConsoleCentre(), host_.ClientSize());
     diagram_.header.ConsoleX = kept.X;
@@ -464,11 +473,26 @@ int ViewController::PressOnObject(Point canvas, unsigned flags) {
 }
 
 void ViewController::OnLeftDown(Point client, unsigned flags) {
-  host_.SetFocus();
   // A drag whose release never came (a headline drag holds no capture) ends here.
   if (mode_ != DragMode::None) CancelDrag();
   const Point canvas = Canvas(client);
   pressCanvas_ = lastCanvas_ = canvas;
+  if (Editing()) {
+    // A press on a handle of the edit box resizes it; any other ends the edit and nothing more.
+    grabbed_ = HitEditBoxHandle(view_, canvas);
+    if (grabbed_ >= 0) {
+      movedRect_ = view_.editRect;
+      StartDrag(DragMode::EditBoxResize, HandleCursor(grabbed_));
+      return;
+    }
+    if (!CommitInPlaceEdit()) return;
+    ClearSelection(diagram_, view_);
+    AfterSelectionChange(kPaneNone);
+    host_.SetFocus();
+    return;
+  }
+  StopHoverAnimation();
+  host_.SetFocus();
   if (PressOnConsole(client)) return;
   if (!PressOnHandles(canvas)) {
     int pane = PressOnObject(canvas, flags);
@@ -872,6 +896,11 @@ void ViewController::ReleaseDrag(DragMode mode, Point canvas, unsigned flags) {
       if (!Within(d, kConsoleMoveThreshold - 1)) MoveConsoleBy(d);
       break;
     }
+    case DragMode::EditBoxResize:
+      view_.editRect = DraggedRect(diagram_.header, movedRect_, grabbed_, canvas);
+      host_.PlaceTextBox(view_.editRect);
+      host_.Redraw();
+      break;
     default:
       break;
   }
@@ -884,6 +913,7 @@ void ViewController::HoverCursor(Point client) {
   const bool onRing = consoleActivated_ && ConsoleVisible() && OnZoomConsoleRing(centre, client);
   const int part = HitZoomConsole(centre, client, true);
   if (part >= 0 || onRing) {
+    StopHoverAnimation();
     if (!ConsoleVisible()) {
       consoleShowing_ = true;
       host_.RedrawFeedback();
@@ -901,46 +931,91 @@ void ViewController::HoverCursor(Point client) {
   }
   const Point canvas = Canvas(client);
   host_.SetTooltip(EdgeTooltip(diagram_.header, canvas, settings_.AutoMent));
+  const HoverTarget target = HoverOver(canvas);
+  host_.SetCursor(target.cursor);
+  if (diagram_.count() == 0) {
+    HoverGuide(kEmptyDocumentGuide);
+  } else {
+    HoverGuide(target.guide);
+  }
+  if (target.hit.Index < 0) {
+    StopHoverAnimation();
+  } else if (target.hit.Index != hovered_) {
+    StopHoverAnimation();
+    StartHoverAnimation(target.hit, client);
+  }
+}
+
+// What lies under the pointer, tested in the order of a press: the handles of the main selection,
+// the picture size handle, the objects, then the headline and the view edges.
+ViewController::HoverTarget ViewController::HoverOver(Point canvas) const {
   const int main = diagram_.header.CurrentObject;
   if (IsMain(main) && IsLinkArc(diagram_.object(main))) {
+    if (HitRadiusHandle(diagram_, Rules(), canvas)) return {ViewCursor::SizeWE};
+    if (HitRotationRing(diagram_, Rules(), canvas)) return {ViewCursor::Hand};
     const ArcHandleHit hit = HitArcHandle(diagram_, canvas);
-    if (hit.arc >= 0) {
-      host_.SetCursor(HandleCursor(hit.cursor));
-      return;
-    }
+    if (hit.arc >= 0) return {HandleCursor(hit.cursor)};
   }
   if (IsMain(main)) {
     for (const bool outer : {true, false}) {
       const BoxHandleHit box = HitBoxHandle(diagram_, Rules(), canvas, outer);
       if (box.index < 0) continue;
-      host_.SetCursor(HandleCursor(box.handle));
-      Guide(outer ? "ボックスサイズに合せてノード位置を自動調整します。そのノード位置でボックス矩形が再設定されます"
-                  : "ノード位置を変えずにボックス内の余白を変更します");
-      return;
+      return {HandleCursor(box.handle),
+              outer ? "ボックスサイズに合せてノード位置を自動調整します。そのノード位置でボックス矩形が再設定されます"
+                    : "ノード位置を変えずにボックス内の余白を変更します"};
+    }
+    if (IsNode(diagram_.object(main)) && Rules().NodesHaveRing()) {
+      if (HitRadiusHandle(diagram_, Rules(), canvas))
+        return {ViewCursor::SizeWE, "←左へドラッグすると回転円の半径が小さく、→右へドラッグすると大きくなります"};
+      if (HitRotationRing(diagram_, Rules(), canvas))
+        return {ViewCursor::Hand,
+                "関係のあるノードを回転させて位置変更できます。Ctrlキー押下時は、選択ノードを対象にします"};
     }
   }
-  if (diagram_.header.ShowImages[Chart()] != 0 && HitImageSizeHandle(diagram_, canvas) >= 0) {
-    host_.SetCursor(ViewCursor::SizeWE);
-    Guide("←左へドラッグすると縮小、→右へドラッグすると拡大します");
-    return;
-  }
+  if (diagram_.header.ShowImages[Chart()] != 0 && HitImageSizeHandle(diagram_, canvas) >= 0)
+    return {ViewCursor::SizeWE, "←左へドラッグすると縮小、→右へドラッグすると拡大します"};
   const HitResult hit = HitTestObjects(diagram_, Rules(), canvas);
-  if (hit.Index >= 0) {
-    host_.SetCursor(ViewCursor::Arrow);
-    return;
-  }
-  if (HitViewRightEdge(diagram_.header, canvas)) {
-    host_.SetCursor(ViewCursor::SizeWE);
-  } else if (HitViewBottomEdge(diagram_.header, canvas)) {
-    host_.SetCursor(ViewCursor::SizeNS);
-  } else if (HitHeadline(diagram_, view_, canvas)) {
-    host_.SetCursor(ViewCursor::Hand);
-  } else {
-    host_.SetCursor(ViewCursor::Arrow);
-  }
+  if (hit.Index >= 0) return {ViewCursor::Arrow, ObjectGuideText(diagram_, hit), hit};
+  if (HitHeadline(diagram_, view_, canvas)) return {ViewCursor::Hand};
+  if (HitViewRightEdge(diagram_.header, canvas)) return {ViewCursor::SizeWE};
+  if (HitViewBottomEdge(diagram_.header, canvas)) return {ViewCursor::SizeNS};
+  return {ViewCursor::Arrow};
+}
+
+// The hover guide is set only when it changes, so that a text someone else put in the status
+// bar stays until the pointer comes over something with a guide of its own.
+void ViewController::HoverGuide(std::string_view textUtf8) {
+  if (textUtf8 == hoverGuide_) return;
+  hoverGuide_ = textUtf8;
+  Guide(textUtf8);
+}
+
+void ViewController::StartHoverAnimation(const HitResult& hit, Point client) {
+  hovered_ = hit.Index;
+  if (settings_.PlayAnime <= 0 || diagram_.state(hit.Index).Selected != 0) return;
+  random_.Seed(host_.TimeSeed());
+  const HoverOrbit orbit = HoverOrbitOf(diagram_, Rules(), hit, client, host_.ScrollPosition());
+  if (!hover_.Start(orbit, settings_.PlayAnime, Zoom(), random_)) return;
+  host_.StartTimer(ViewTimer::HoverAnimation, settings_.SpeedAnime * 10 + 5);
+}
+
+void ViewController::StopHoverAnimation() {
+  hovered_ = -1;
+  if (!hover_.Running()) return;
+  host_.StopTimer(ViewTimer::HoverAnimation);
+  const Rect area = hover_.Area();
+  hover_.Stop();
+  host_.RedrawFeedbackIn(area);
+}
+
+void ViewController::OnTimer(ViewTimer) {
+  if (!hover_.Running()) return;
+  hover_.Tick();
+  host_.RedrawFeedbackIn(hover_.Area());
 }
 
 bool ViewController::OnContextMenu(Point client) {
+  StopHoverAnimation();
   if (HitZoomConsole(ConsoleCentre(), client, false) < 0) return false;
   host_.ShowZoomMenu(client);
   return true;
@@ -957,6 +1032,7 @@ void ViewController::ScrollToMainSelection() {
 }
 
 void ViewController::ScrollBarDrag(bool started) {
+  StopHoverAnimation();
   if (scrollBarDrag_ == started) return;
   scrollBarDrag_ = started;
   if (ConsoleVisible()) host_.RedrawFeedback();
@@ -1014,21 +1090,143 @@ bool ViewController::OnKey(ViewKey key, unsigned flags) {
 }
 
 bool ViewController::OnWheel(Point client, int notches, unsigned flags) {
-  if (consoleActivated_ && ConsoleVisible() && OnZoomConsoleRing(ConsoleCentre(), client)) {
-    // Turning the wheel towards the user zooms in.
-    float step = -kWheelStep;
-    if (flags == kCtrlKey) step = -kFineWheelStep;
-    if (flags == (kCtrlKey | kShiftKey)) step = kFineWheelStep;
-    if ((flags & kRightButton) != 0) step = kWheelStep;
-    SetZoom(Zoom() + step * static_cast<float>(notches));
+  StopHoverAnimation();
+  const bool onRing = consoleActivated_ && ConsoleVisible() && OnZoomConsoleRing(ConsoleCentre(), client);
+  const Size area = ScrollArea(diagram_.header, Chart());
+  const Size window = host_.ClientSize();
+  const WheelAction action = WheelActionFor(onRing, notches, flags, area.height > window.height);
+  if (action.zoomChange != 0) {
+    // The edit box stands where the text was drawn at the old zoom.
+    if (!CommitInPlaceEdit()) return true;
+    if (action.consoleZoom) {
+      SetZoom(Zoom() + action.zoomChange);
+    } else {
+      diagram_.header.Zoom[Chart()] = std::clamp(Zoom() + action.zoomChange, kSmallestZoom, kLargestZoom);
+      host_.SetScrollArea(ScrollArea(diagram_.header, Chart()));
+      AfterEdit();
+    }
+  }
+  if (action.scroll != Point{0, 0}) {
+    const Size now = ScrollArea(diagram_.header, Chart());
+    const Point scroll = host_.ScrollPosition();
+    host_.ScrollTo({std::clamp(scroll.X + action.scroll.X, 0, std::max(0, now.width - window.width)),
+                    std::clamp(scroll.Y + action.scroll.Y, 0, std::max(0, now.height - window.height))});
+  }
+  return true;
+}
+
+// --- in-place editing ---
+
+void ViewController::OnDoubleClick(Point client, unsigned) {
+  // The second press of the double-click has started a move, which a click's release would end.
+  if (mode_ != DragMode::None) CancelDrag();
+  if (Editing()) return;
+  const Point canvas = Canvas(client);
+  if (HitHeadline(diagram_, view_, canvas)) {
+    OpenInPlaceEdit(ViewState::kEditHeadline);
+    return;
+  }
+  const HitResult hit = HitTestObjects(diagram_, Rules(), canvas);
+  if (hit.Index < 0) {
+    host_.SelectionChanged(kPaneChart + Chart());
+    return;
+  }
+  // In the Action chart a double-click recentres the chart on the object instead.
+  if (Chart() == ActionChart || hit.OnImage) return;
+  OpenInPlaceEdit(hit.OnMemo ? ViewState::kEditMemo + hit.Index : hit.Index);
+}
+
+void ViewController::OpenInPlaceEdit(int target) {
+  StopHoverAnimation();
+  view_.editTarget = target;
+  const TextBoxStyle box = EditBoxFor(diagram_, Rules(), view_, target);
+  view_.editRect = box.rect;
+  host_.OpenTextBox(box);
+  host_.Redraw();
+}
+
+void ViewController::CloseInPlaceEdit() {
+  view_.editTarget = ViewState::kEditNone;
+  host_.CloseTextBox();
+}
+
+bool ViewController::CommitInPlaceEdit() {
+  if (!Editing()) return true;
+  const int target = view_.editTarget;
+  const int index = target >= ViewState::kEditMemo ? target - ViewState::kEditMemo : target;
+  if (index >= diagram_.count()) {  // the object went while its text was edited
+    CancelInPlaceEdit();
     return true;
   }
-  if ((flags & kCtrlKey) == 0) return false;
-  diagram_.header.Zoom[Chart()] =
-      std::clamp(Zoom() + kWheelStep * static_cast<float>(notches), kSmallestZoom, kLargestZoom);
-  host_.SetScrollArea(ScrollArea(diagram_.header, Chart()));
-  AfterEdit();
+  const EditCommit commit = PrepareCommit(EditedText(diagram_, target), host_.TextBoxText(), EditedTextLimit(target));
+  if (commit.outcome == EditOutcome::NotCp932) {
+    std::string shown;
+    for (const std::string& character : commit.unconvertible) shown += character;
+    ShowResourceMessage(host_.messages(), shown + "\n", kMsgNotInCp932, MessageIcon::Stop);
+    return false;
+  }
+  CloseInPlaceEdit();
+  if (commit.outcome == EditOutcome::Changed) {
+    host_.TakeSnapshot();
+    StoreEditedText(diagram_, target, commit.text);
+    AfterEdit();
+  } else {
+    host_.Redraw();
+  }
   return true;
+}
+
+void ViewController::CancelInPlaceEdit() {
+  if (!Editing()) return;
+  CloseInPlaceEdit();
+  host_.Redraw();
+}
+
+// --- files dropped ---
+
+bool ViewController::OnFileDragOver() {
+  const DropAnswer answer = AnswerDrop(Chart(), settings_.DspGuide == 1);
+  if (!answer.statusText.empty()) host_.SetGuideText(answer.statusText);
+  return answer.accepted;
+}
+
+bool ViewController::OnFileDrop(Point client, const std::vector<std::string>& paths) {
+  StopHoverAnimation();
+  if (!CommitInPlaceEdit()) return false;
+  const FileDrop drop = DecideFileDrop(diagram_, Rules(), paths, Canvas(client));
+  switch (drop.kind) {
+    case FileDropKind::Nothing:
+      return false;
+    case FileDropKind::OpenDocument:
+      host_.OpenDocument(drop.path);
+      return true;
+    case FileDropKind::SetPicture: {
+      ClearSelection(diagram_, view_);
+      diagram_.state(drop.object).Selected = 1;
+      diagram_.header.CurrentObject = drop.object;
+      AfterSelectionChange(PaneTypeOf(diagram_, view_, false));
+      const std::string type = AcceptedPictureType(drop.path, host_.messages());
+      if (type.empty() || host_.messages().Show("現在セットされているイメージを変更しますか", MessageIcon::Question,
+                                                MessageButtons::YesNo) != MessageAnswer::Yes)
+        return false;
+      host_.TakeSnapshot();
+      host_.LoadPicture(drop.object, drop.path, type);
+      AfterEdit();
+      return true;
+    }
+    case FileDropKind::NewPicturedNode: {
+      const std::string type = AcceptedPictureType(drop.path, host_.messages());
+      if (type.empty()) return false;
+      host_.TakeSnapshot();
+      ClearSelection(diagram_, view_);
+      if (!CreateNodeAt(diagram_, drop.at, PicturedNodeTitle(diagram_), objects_)) return false;
+      host_.LoadPicture(diagram_.count() - 1, drop.path, type);
+      AfterEdit();
+      host_.SelectionChanged(kPaneNode);
+      return true;
+    }
+  }
+  return false;
 }
 
 // --- commands ---
@@ -1095,6 +1293,9 @@ void ViewController::ChooseArcEnd(int end) {
 }
 
 void ViewController::Reset() {
+  StopHoverAnimation();
+  hoverGuide_.clear();
+  if (Editing()) host_.CloseTextBox();
   if (mode_ != DragMode::None) host_.ReleaseMouse();
   mode_ = DragMode::None;
   view_ = ViewState{};

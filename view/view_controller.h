@@ -7,7 +7,9 @@
 
 #include <functional>
 #include <string_view>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "arcs/arc_painter.h"
 #include "charts/scene.h"
@@ -16,6 +18,8 @@
 #include "model/object_defaults.h"
 #include "model/program_settings.h"
 #include "model/random.h"
+#include "view/hit_test.h"
+#include "view/hover.h"
 #include "view/selection.h"
 #include "view/view_host.h"
 
@@ -44,6 +48,7 @@ enum class DragMode {
   RubberBand,
   ConsoleMove,
   ConsoleTurn,
+  EditBoxResize,
 };
 
 enum class ViewKey { Tab, Left, Right, Up, Down };
@@ -73,11 +78,34 @@ class ViewController {
   bool OnContextMenu(Point client);
   // False when the key is not the view's to handle.
   bool OnKey(ViewKey key, unsigned flags);
-  // notches > 0 away from the user. False when the wheel should scroll the view as usual.
+  // notches > 0 away from the user: zooms or scrolls the view. True when taken.
   bool OnWheel(Point client, int notches, unsigned flags);
 
   // The view is being scrolled with its scroll bars: a showing console is hidden until it ends.
   void ScrollBarDrag(bool started);
+
+  // A double-click (client point): the headline, a memo or a title is edited in place; on nothing
+  // the properties pane shows the chart.
+  void OnDoubleClick(Point client, unsigned flags);
+  bool Editing() const { return view_.editTarget != ViewState::kEditNone; }
+
+  // Files dragged over the view from the file manager: whether the chart shown takes them (the
+  // Action chart says why not in the guide text); dropped at a client point: a document is opened,
+  // a picture set into the object there or into a new node. False when the drop did nothing.
+  bool OnFileDragOver();
+  bool OnFileDrop(Point client, const std::vector<std::string>& paths);
+
+  // A tick of a timer the view started.
+  void OnTimer(ViewTimer timer);
+  // Ends the hover animation (a press, a right click, the pointer gone from the window).
+  void StopHoverAnimation();
+  const HoverAnimation& hoverAnimation() const { return hover_; }
+  // Stores the text of an open in-place edit (when it changed, after an undo snapshot) and closes
+  // it; true when nothing is open any more. A text with characters that cp932 cannot hold is
+  // refused with a notice, and the edit stays open.
+  bool CommitInPlaceEdit();
+  // Closes an open in-place edit without storing its text.
+  void CancelInPlaceEdit();
 
   // Moves the selection as a drag of the main selection by a canvas displacement would on its
   // release (the arrow keys).
@@ -143,7 +171,17 @@ class ViewController {
   bool MoveHeadline(Point displacement);
   bool MoveConsoleBy(Point displacement);
   void ReleaseViewEdge(bool width, Point canvas);
+  struct HoverTarget {
+    ViewCursor cursor = ViewCursor::Arrow;
+    std::string guide;
+    HitResult hit;
+  };
   void HoverCursor(Point client);
+  HoverTarget HoverOver(Point canvas) const;
+  void HoverGuide(std::string_view textUtf8);
+  void StartHoverAnimation(const HitResult& hit, Point client);
+  void OpenInPlaceEdit(int target);
+  void CloseInPlaceEdit();
 
   Diagram& diagram_;
   ViewHost& host_;
@@ -169,6 +207,9 @@ class ViewController {
   bool consoleShowing_ = false;
   bool consoleActivated_ = false;
   bool scrollBarDrag_ = false;
+  HoverAnimation hover_;
+  int hovered_ = -1;        // the object the pointer was last found over
+  std::string hoverGuide_;  // the guide text the hover last set
 };
 
 }  // namespace ravelo

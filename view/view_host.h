@@ -2,6 +2,7 @@
 // The editor's view window implements it on the toolkit; tests use a recording fake.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "model/records.h"
@@ -24,6 +25,21 @@ enum class ViewCursor {
   Unlink,    // a drop removes their link arcs
   Relate,    // a drop makes the target a parent
   Unrelate,  // a drop takes that parent away
+};
+
+// The timers of the view: the hover animation's frames.
+enum class ViewTimer { HoverAnimation };
+
+// How the in-place edit box looks: where it stands (canvas pixels; the window keeps it there as the
+// view scrolls), the text's font at the zoom (a horizontal face), colours and alignment, and the
+// text to edit, with "\n" line breaks.
+struct TextBoxStyle {
+  Rect rect{};
+  Font font;
+  Colour text = 0;
+  Colour background = 0;
+  TextAlign align = TextAlign::Left;
+  std::string textUtf8;
 };
 
 class ViewHost {
@@ -58,6 +74,27 @@ class ViewHost {
   virtual void SelectionChanged(int paneType) = 0;
   virtual void TakeSnapshot() = 0;
   virtual void DocumentChanged() = 0;
+
+  // Only what lies over the last picture inside a client rectangle drawn again (an animation frame).
+  virtual void RedrawFeedbackIn(const Rect& client) = 0;
+  // A window timer that ticks every periodMs into the view's OnTimer until stopped.
+  virtual void StartTimer(ViewTimer timer, int periodMs) = 0;
+  virtual void StopTimer(ViewTimer timer) = 0;
+  // The time of day in milliseconds, which seeds the hover animation's random placing.
+  virtual uint32_t TimeSeed() const = 0;
+
+  // The in-place edit box: a native multi-line text control over the canvas, so that the desktop's
+  // input method works in it. It takes the keyboard focus when opened.
+  virtual void OpenTextBox(const TextBoxStyle& style) = 0;
+  virtual void PlaceTextBox(const Rect& canvas) = 0;
+  virtual std::string TextBoxText() const = 0;  // UTF-8, "\n" line breaks
+  virtual void CloseTextBox() = 0;
+
+  // The frame's side of a file dropped on the view: another document opened (after the question
+  // about unsaved changes), a picture file loaded into an object (the caller asked and took the
+  // undo snapshot).
+  virtual void OpenDocument(const std::string& path) = 0;
+  virtual void LoadPicture(int index, const std::string& path, std::string_view type) = 0;
 };
 
 }  // namespace ravelo

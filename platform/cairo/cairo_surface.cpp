@@ -570,11 +570,16 @@ bool HoldsPixels(const Picture& picture) {
 // A picture reduced to less than half its size in both directions, each pixel the average of the
 // source pixels its area covers, as a halftone stretch makes it; null for smaller reductions or a
 // source part outside the picture. Cairo's own filter costs far more than the few pixels it makes.
-cairo_surface_t* AreaAveraged(const Picture& picture, const Rect& s, const Rect& d) {
+// With a key colour, any reduction: the pixels of that colour are left out of each average and
+// make the reduced pixel as much more transparent (an outline drawn on the key keeps its
+// smoothness), instead of the sampling of single pixels that would break thin lines apart.
+cairo_surface_t* AreaAveraged(const Picture& picture, const Rect& s, const Rect& d,
+                              std::optional<Colour> key = std::nullopt) {
   const int sw = s.right - s.left, sh = s.bottom - s.top, dw = d.right - d.left, dh = d.bottom - d.top;
-  if (dw <= 0 || dh <= 0 || sw < 2 * dw || sh < 2 * dh) return nullptr;
+  const int ratio = key ? 1 : 2;
+  if (dw <= 0 || dh <= 0 || sw < ratio * dw || sh < ratio * dh) return nullptr;
   if (s.left < 0 || s.top < 0 || s.right > picture.width || s.bottom > picture.height) return nullptr;
-  cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, dw, dh);
+  cairo_surface_t* image = cairo_image_surface_create(key ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24, dw, dh);
   if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) {
     cairo_surface_destroy(image);
     return nullptr;
@@ -588,18 +593,26 @@ cairo_surface_t* AreaAveraged(const Picture& picture, const Rect& s, const Rect&
     for (int x = 0; x < dw; ++x) {
       const int x0 = s.left + static_cast<int>(int64_t{x} * sw / dw),
                 x1 = s.left + static_cast<int>(int64_t{x + 1} * sw / dw);
-      uint64_t blue = 0, green = 0, red = 0;
+      uint64_t blue = 0, green = 0, red = 0, n = 0;
       for (int sy = y0; sy < y1; ++sy) {
         const uint8_t* in = picture.bgra.data() + (static_cast<std::size_t>(sy) * picture.width + x0) * 4;
         for (int sx = x0; sx < x1; ++sx, in += 4) {
+          if (key && Rgb(in[2], in[1], in[0]) == *key) continue;
           blue += in[0];
           green += in[1];
           red += in[2];
+          ++n;
         }
       }
-      const uint64_t n = static_cast<uint64_t>(x1 - x0) * static_cast<uint64_t>(y1 - y0);
-      row[x] =
-          PixelValue(Rgb(static_cast<int>(red / n), static_cast<int>(green / n), static_cast<int>(blue / n)));
+      const uint64_t area = static_cast<uint64_t>(x1 - x0) * static_cast<uint64_t>(y1 - y0);
+      if (!key) {
+        row[x] = PixelValue(Rgb(static_cast<int>(red / n), static_cast<int>(green / n), static_cast<int>(blue / n)));
+        continue;
+      }
+      // Cairo keeps the colour premultiplied by the alpha: the sum over the whole area.
+      const auto channel = [area](uint64_t sum) { return static_cast<uint32_t>(sum / area); };
+      row[x] = (static_cast<uint32_t>(n * 255 / area) << 24) | (channel(red) << 16) | (channel(green) << 8) |
+               channel(blue);
     }
   }
   cairo_surface_mark_dirty(image);
@@ -1311,6 +1324,12 @@ void CairoSurface::StretchPicture(const Picture& picture, const Rect& source, co
 
 void CairoSurface::KeyedPicture(const Picture& picture, const Rect& source, const Rect& dest, Colour key) {
   if (!HoldsPixels(picture)) return;
+  if (cairo_surface_t* reduced = AreaAveraged(picture, Normalised(source), Normalised(dest), key)) {
+    const Rect d = Normalised(dest);
+    PaintPicture(reduced, {0, 0, d.right - d.left, d.bottom - d.top}, d, CAIRO_FILTER_NEAREST);
+    cairo_surface_destroy(reduced);
+    return;
+  }
   cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, picture.width, picture.height);
   if (cairo_surface_status(image) == CAIRO_STATUS_SUCCESS) {
     unsigned char* data = cairo_image_surface_get_data(image);

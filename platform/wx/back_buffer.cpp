@@ -36,6 +36,19 @@ BackBuffer::BackBuffer(int width, int height)
 
 BackBuffer::~BackBuffer() = default;
 
+void BackBuffer::Draw(Point origin, const std::function<void(Surface&)>& draw, const Rect& area) {
+  if (!canvas_) return;
+  cairo_t* cr = canvas_->context;
+  cairo_save(cr);
+  cairo_identity_matrix(cr);
+  cairo_rectangle(cr, area.left, area.top, area.right - area.left, area.bottom - area.top);
+  cairo_clip(cr);
+  cairo_translate(cr, -origin.X, -origin.Y);
+  draw(canvas_->surface);
+  cairo_restore(cr);
+  cairo_surface_flush(image_->Target());
+}
+
 void BackBuffer::Draw(Point origin, const std::function<void(Surface&)>& draw) {
   if (!canvas_) return;
   cairo_identity_matrix(canvas_->context);
@@ -44,13 +57,13 @@ void BackBuffer::Draw(Point origin, const std::function<void(Surface&)>& draw) {
   cairo_surface_flush(image_->Target());
 }
 
-void BackBuffer::CopyFrom(const BackBuffer& other, int width, int height) {
+void BackBuffer::CopyFrom(const BackBuffer& other, const Rect& area) {
   if (!canvas_ || !other.image_) return;
   cairo_t* cr = canvas_->context;
   cairo_surface_flush(other.image_->Target());
   cairo_save(cr);
   cairo_identity_matrix(cr);
-  cairo_rectangle(cr, 0, 0, width, height);
+  cairo_rectangle(cr, area.left, area.top, area.right - area.left, area.bottom - area.top);
   cairo_clip(cr);
   cairo_set_source_surface(cr, other.image_->Target(), 0, 0);
   cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
@@ -58,15 +71,17 @@ void BackBuffer::CopyFrom(const BackBuffer& other, int width, int height) {
   cairo_restore(cr);
 }
 
-void BackBuffer::CopyTo(wxDC& dc, int width, int height) {
+void BackBuffer::CopyTo(wxDC& dc, const Rect& area) {
   if (!image_) return;
   std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::CreateFromUnknownDC(dc));
   auto* cr = gc ? static_cast<cairo_t*>(gc->GetNativeContext()) : nullptr;
   if (cr == nullptr) return;
   cairo_surface_t* image = image_->Target();
+  const int right = std::min(area.right, cairo_image_surface_get_width(image));
+  const int bottom = std::min(area.bottom, cairo_image_surface_get_height(image));
+  if (right <= area.left || bottom <= area.top) return;
   cairo_save(cr);
-  cairo_rectangle(cr, 0, 0, std::min(width, cairo_image_surface_get_width(image)),
-                  std::min(height, cairo_image_surface_get_height(image)));
+  cairo_rectangle(cr, area.left, area.top, right - area.left, bottom - area.top);
   cairo_clip(cr);
   cairo_set_source_surface(cr, image, 0, 0);
   cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);

@@ -25,17 +25,18 @@ class BackBuffer {
   bool ok() const { return canvas_ != nullptr; }
 
   // Runs draw on a surface whose origin is the canvas point origin (the scroll position), so that
-  // the drawing is done in canvas pixels. The surface lives as long as the buffer, so that what it
-  // keeps for the next paint (fonts, laid-out titles) serves every paint. Nothing when the image
-  // could not be made.
+  // the drawing is done in canvas pixels, and which draws only inside area (image pixels). The
+  // surface lives as long as the buffer, so that what it keeps for the next paint (fonts, laid-out
+  // titles) serves every paint. Nothing when the image could not be made.
+  void Draw(Point origin, const std::function<void(Surface&)>& draw, const Rect& area);
   void Draw(Point origin, const std::function<void(Surface&)>& draw);
 
-  // Takes the top-left width × height pixels of another buffer, so that feedback can be drawn over
-  // a copy of the last picture without drawing that again.
-  void CopyFrom(const BackBuffer& other, int width, int height);
+  // Takes the pixels of area from another buffer, so that feedback can be drawn over a copy of the
+  // last picture without drawing that again.
+  void CopyFrom(const BackBuffer& other, const Rect& area);
 
-  // Copies the top-left width × height pixels to the window's paint context.
-  void CopyTo(wxDC& dc, int width, int height);
+  // Copies the pixels of area to the same place of the window's paint context.
+  void CopyTo(wxDC& dc, const Rect& area);
 
  private:
   struct Canvas;  // draws on the image through the scroll translation

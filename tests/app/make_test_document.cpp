@@ -1,7 +1,9 @@
 // Writes the document that the window's smoke tests open: a parent node with three end nodes, one
 // of them with a picture, a link arc between two of them, and a known background colour of the Box
 // chart (RGB 200, 220, 120), so that the counts are "Arc 1(0)", "P-Node 1(0)", "E-Node 3(1)",
-// "Object 5". With --spread the three end nodes stand apart in a row with plain 12-point titles,
+// "Object 5". Its Action chart shows no headline: that chart lays its nodes out at random, and a
+// node that came to lie under the headline could not be double-clicked, the headline taking the
+// double-click first. With --spread the three end nodes stand apart in a row with plain 12-point titles,
 // for the tests that click them. usage: make_test_document OUT.rvl [--scrolled | --spread]
 #include <iostream>
 #include <string_view>
@@ -26,6 +28,7 @@ int main(int argc, char** argv) {
   RandomSource random;
   ResetToNewDocument(d, random, 1);
   d.header.ViewBackColor[BoxChart] = Rgb(200, 220, 120);
+  d.header.Headline[ActionChart].Show = 0;
   testing::AddNode(d, 1, {}, "group");
   testing::AddNode(d, 2, {1}, "a");
   testing::AddNode(d, 3, {1}, "b");

@@ -363,6 +363,76 @@ print(' '.join('%d>%d' % (o['Serial'], o['ToSerial']) for o in d['objects'] if o
     [ "$(node 3 IsEndNode)" = 1 ] || fail "Ctrl+Z left the target a parent node"
     ;;
 
+  edit-keys)
+    # Real input: a double-click on a node opens its title in place; Ctrl+A selects the text, Return
+    # gives the typed title a line break and Ctrl+S stores the edit before it saves. Then a click
+    # selects another node, which the arrow keys move 10 units a press at 100 %, 1 with Ctrl.
+    command -v xdotool >/dev/null || { echo "xdotool is not installed: skipped"; exit 77; }
+    "$make_document" "$work/doc.rvl" --spread
+    script edit "log-view" "log-rect 1" "log-rect 2" "wait-file $work/opened" "log-window edit-box" \
+      "wait-file $work/stored" "log-selection" "wait-file $work/moved" "key ctrl+s" "quit"
+    run edit "$work/doc.rvl" &
+    program=$!
+    wait_for edit.log '^rect 2 '
+    read -r _ vx vy _ < <(grep -m1 '^view ' "$work/edit.log")
+    # centre I: the screen point of the middle of object I's title rectangle.
+    centre() { awk -v i="$1" -v vx="$vx" -v vy="$vy" '$1 == "rect" && $2 == i {
+      printf "%d %d\n", vx + ($3 + $5) / 2, vy + ($4 + $6) / 2 }' "$work/edit.log"; }
+    # field SERIAL FIELD: a field of the node with that serial in the saved document.
+    field() {
+      "$cli" dump "$work/doc.rvl" | python3 -c "import json, sys
+d = json.load(sys.stdin)
+print(repr([o for o in d['objects'] if o['Kind'] == 2 and o['Serial'] == $1][0]['$2']))"
+    }
+    field_is() { [ "$(field "$1" "$2")" = "$3" ]; }
+    read -r ax ay < <(centre 1)
+    xdotool mousemove "$ax" "$ay" click --repeat 2 --delay 80 1
+    touch "$work/opened"
+    wait_for edit.log '^window edit-box .* shown$'
+    xdotool key ctrl+a
+    xdotool type --delay 60 "Renamed"
+    xdotool key Return
+    xdotool type --delay 60 "Node"
+    xdotool key ctrl+s
+    patiently field_is 2 Title "'Renamed\\r\\nNode'" || fail "the edited title is $(field 2 Title)"
+    touch "$work/stored"
+    wait_for edit.log '^selection '
+    read -r bx by < <(centre 2)
+    xdotool mousemove "$bx" "$by" click 1
+    xdotool key Right Right Down ctrl+Left
+    touch "$work/moved"
+    wait "$program" || fail "the program failed"
+    field_is 3 Pos "[{'X': 419, 'Y': 210}, {'X': 400, 'Y': 200}, {'X': 400, 'Y': 200}, {'X': 400, 'Y': 200}]" ||
+      fail "the arrow keys left the node at $(field 3 Pos)"
+    ;;
+
+  file-drop)
+    # A PNG let go over a node through the view's drop target (the toolkit's path of a drag from the
+    # file manager) becomes its picture after the question; let go over empty canvas, it comes with
+    # a new node "新規 ノード1". The Action chart refuses a drag and says so in the status bar.
+    "$make_document" "$work/doc.rvl" --spread
+    convert -size 40x20 xc:red "$work/red.png"
+    script where "log-rect 1" "quit"
+    run where "$work/doc.rvl"
+    read -r _ _ left top right bottom < <(grep -m1 '^rect 1 ' "$work/where.log")
+    script drop "answer yes" "drop-file $(((left + right) / 2)) $(((top + bottom) / 2)) $work/red.png" \
+      "drop-file 300 400 $work/red.png" "drop-file 300 400 $work/missing.png" "key ctrl+s" \
+      "command ID_VIEW_ACT" "drop-file 300 400 $work/red.png" "log-status" "quit"
+    run drop "$work/doc.rvl"
+    expect drop.log "message question yes 現在セットされているイメージを変更しますか"
+    expect drop.log "drop-refused"
+    expect drop.log "status message アクションチャートにはドラッグ＆ドロップできません"
+    "$cli" dump "$work/doc.rvl" | python3 -c '
+import json, sys
+objects = json.load(sys.stdin)["objects"]
+assert len(objects) == 6, len(objects)
+assert objects[1]["Image"] and objects[1]["ImageBytes"] > 0, objects[1]["ImageBytes"]
+new = objects[5]
+assert new["Title"] == "新規 ノード1" and new["Image"] and new["IsEndNode"] == 1, new["Title"]
+assert new["Pos"][0] == {"X": 300, "Y": 400}, new["Pos"]
+' || fail "the dropped picture is not in the saved document"
+    ;;
+
   star-open)
     # The Star chart is laid out when first shown and saved with its positions; a document left in
     # it opens in it again.
@@ -386,6 +456,8 @@ sys.exit(d["header"]["CurrentChart"] != 1 or any(o["Pos"][1] == {"X": -1, "Y": -
   action-recentre)
     # A double-click on a node of a document shown in the Action chart makes that node the centre:
     # after the animation it stands in the middle of the rings, and Ctrl+S saves it as the centre.
+    # The document's Action chart shows no headline, which would take the double-click of a node
+    # laid out under it.
     "$make_document" "$work/doc.rvl"
     # Shown in the Action chart once, its view as large as the window so every node can be reached,
     # laid out around its centre with F5 and saved.
@@ -659,6 +731,102 @@ print(d["header"]["CurrentChart"], " ".join("%d,%d" % (o["Pos"][3]["X"], o["Pos"
     script again "log-title" "quit"
     run again
     reject again.log "message "
+    ;;
+
+  properties-pane)
+    # Real pointer and key input: a click selects a node and the properties pane shows it; the line
+    # width typed into the pane's grid (Ctrl+A selecting the cell's text, not the objects) is stored,
+    # saved with Ctrl+S and taken back by Ctrl+Z. The hook only tells where the row's cell is
+    # (scrolling the grid to it, as a user would).
+    command -v xdotool >/dev/null || { echo "xdotool is not installed: skipped"; exit 77; }
+    "$make_document" "$work/doc.rvl" --spread
+    script pane "log-properties" "command ID_VIEW_STAR" "log-properties" "command ID_VIEW_BOX" \
+      "log-view" "log-rect 1" "wait-file $work/clicked" "log-selection" \
+      "log-properties" "log-property 線の太さ" "wait-file $work/typed" "log-properties" "log-title" \
+      "wait-file $work/undone" "log-properties" "log-title" "quit"
+    run pane "$work/doc.rvl" &
+    program=$!
+    wait_for pane.log '^rect 1 '
+    read -r _ vx vy _ < <(grep -m1 '^view ' "$work/pane.log")
+    read -r _ _ left top right bottom < <(grep -m1 '^rect 1 ' "$work/pane.log")
+    xdotool mousemove $((vx + (left + right) / 2)) $((vy + (top + bottom) / 2)) click 1
+    touch "$work/clicked"
+    wait_for pane.log '^cell 線の太さ '
+    read -r _ _ x y width height < <(grep -m1 '^cell ' "$work/pane.log")
+    [ "$width" -gt 0 ] || fail "the pane shows no line width"
+    xdotool mousemove $((x + 12)) $((y + height / 2)) click 1 sleep 0.3 key ctrl+a type 7
+    xdotool key Return sleep 0.3 key ctrl+s
+    touch "$work/typed"
+    wait_for pane.log '^title '
+    futosa() { "$cli" dump "$work/doc.rvl" | python3 -c 'import json, sys; print(json.load(sys.stdin)["objects"][1]["Futosa"])'; }
+    [ "$(futosa)" = 7 ] || fail "the saved line width is $(futosa), not 7"
+    xdotool key ctrl+z sleep 0.3 key ctrl+s
+    touch "$work/undone"
+    wait "$program" || fail "the program failed"
+    expect pane.log "property title プロパティ[ボックスチャート]"
+    expect pane.log "property title プロパティ[スターチャート]"
+    expect pane.log "property １円周上のノード数=25"
+    expect pane.log "selection main 1 pane 2 selected 1"
+    expect pane.log "property title プロパティ[ノード]"
+    expect pane.log "property シリアル№=000002 (greyed)"
+    [ "$(grep -c '^property 線の太さ=' "$work/pane.log")" -eq 3 ] || fail "the line width was not logged three times"
+    [ "$(grep '^property 線の太さ=' "$work/pane.log" | tr '\n' ' ')" = "property 線の太さ=1 property 線の太さ=7 property 線の太さ=1 " ] ||
+      fail "the pane showed $(grep '^property 線の太さ=' "$work/pane.log" | tr '\n' ' ')"
+    [ "$(futosa)" = 1 ] || fail "after Ctrl+Z the saved line width is $(futosa), not 1"
+    ;;
+
+  person-icon)
+    # Real pointer input on the 人物アイコン page: 緑色, 七三分け and the smallest upper body are
+    # chosen, the neck-up icon is dragged and let go over the ribbon (nothing is inserted), then the
+    # upper body is dragged into the view, and once more into the Action chart, which refuses it;
+    # Ctrl+S saves the one new node with its picture.
+    command -v xdotool >/dev/null || { echo "xdotool is not installed: skipped"; exit 77; }
+    "$make_document" "$work/doc.rvl" --spread
+    script icons "log-ribbon-tab 人物アイコン" "wait-file $work/page" "log-view" \
+      "log-ribbon-button 905" "log-ribbon-button 9608" "log-ribbon-button 881" \
+      "log-ribbon-button 642" "log-ribbon-button 644" "wait-file $work/dropped" "log-selection" \
+      "command ID_VIEW_ACT" "wait-file $work/over" "log-status" "wait-file $work/released" "key ctrl+s" "quit"
+    run icons "$work/doc.rvl" &
+    program=$!
+    click icons.log "tab-人物アイコン"
+    touch "$work/page"
+    wait_for icons.log '^window button-644 '
+    # centre NAME: the screen point at the middle of a logged button.
+    centre() { awk -v n="window button-$1" 'index($0, n " ") == 1 { printf "%d %d\n", $3 + $5 / 2, $4 + $6 / 2 }' \
+      "$work/icons.log"; }
+    click icons.log button-905
+    click icons.log button-9608
+    click icons.log button-881
+    read -r nx ny < <(centre 644)
+    xdotool mousemove "$nx" "$ny" sleep 0.2 mousedown 1 mousemove $((nx + 40)) $((ny + 10)) sleep 0.1 \
+      mousemove "$nx" "$ny" sleep 0.1 mouseup 1
+    read -r _ vx vy _ < <(grep -m1 '^view ' "$work/icons.log")
+    read -r ux uy < <(centre 642)
+    xdotool mousemove "$ux" "$uy" sleep 0.2 mousedown 1 mousemove "$ux" $((uy + 80)) sleep 0.1 \
+      mousemove $((vx + 300)) $((vy + 250)) sleep 0.1 mousemove $((vx + 500)) $((vy + 420)) sleep 0.1 mouseup 1
+    touch "$work/dropped"
+    # The Action chart takes no icon: while one is dragged over it the status bar says so.
+    wait_for icons.log '^selection '
+    xdotool mousemove "$ux" "$uy" sleep 0.2 mousedown 1 mousemove "$ux" $((uy + 80)) sleep 0.1 \
+      mousemove $((vx + 300)) $((vy + 250)) sleep 0.1 mousemove $((vx + 320)) $((vy + 260))
+    touch "$work/over"
+    wait_for icons.log '^status message '
+    xdotool mouseup 1
+    touch "$work/released"
+    wait "$program" || fail "the program failed"
+    expect icons.log "selection main 5 pane 2 selected 5"
+    expect icons.log "status message アクションチャートにはドラッグ＆ドロップできません"
+    reject icons.log "message "
+    [ "$("$cli" info "$work/doc.rvl")" = "Arc 1(0) P-Node 1(0) E-Node 4(2) Object 6" ] ||
+      fail "one pictured node should have come: $("$cli" info "$work/doc.rvl")"
+    node=$("$cli" dump "$work/doc.rvl" | sed 's/.*"Title":"新規 ノード1"//')
+    for field in '"Pos":\[{"X":500,"Y":420}' '"ImageW":\[18,18,18,18\]' '"ImageH":\[29,29,29,29\]' \
+      '"Image":true' '"TransColor":16777215' '"DefImage":0'; do
+      echo "$node" | grep -q "$field" || fail "the new node lacks $field"
+    done
+    expect_setting SYS IconCol 4
+    expect_setting SYS IconOpt 7
+    expect_setting SYS ManSize 0
     ;;
 
   *)

@@ -237,6 +237,42 @@ TEST_F(CairoSurfaceTest, StretchesAndKeysPictures) {
   EXPECT_EQ(surface_->PixelAt({80, 15}), kGreen);
 }
 
+TEST_F(CairoSurfaceTest, AKeyedPictureReducedAveragesWhatIsNotKey) {
+  // 8 x 4: the left half red, the right half the key, its top-right 4 x 2 a checker of blue and key.
+  Picture picture;
+  picture.width = 8;
+  picture.height = 4;
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 8; ++x) {
+      const bool blue = x >= 4 && y < 2 && (x + y) % 2 == 0;
+      const Colour c = x < 4 ? Rgb(255, 0, 0) : blue ? Rgb(0, 0, 255) : kWhite;
+      picture.bgra.insert(picture.bgra.end(), {static_cast<uint8_t>(BlueOf(c)), static_cast<uint8_t>(GreenOf(c)),
+                                               static_cast<uint8_t>(RedOf(c)), 255});
+    }
+  surface_->KeyedPicture(picture, {0, 0, 8, 4}, {10, 10, 14, 12}, kWhite);
+  EXPECT_EQ(surface_->PixelAt({10, 10}), Rgb(255, 0, 0));
+  EXPECT_EQ(surface_->PixelAt({11, 11}), Rgb(255, 0, 0));
+  EXPECT_EQ(surface_->PixelAt({13, 11}), kGreen) << "all key: the surface as it was";
+  // Half of the 2 x 2 block is blue: half blue over the green.
+  const Colour half = surface_->PixelAt({12, 10});
+  EXPECT_NEAR(RedOf(half), 90, 2);
+  EXPECT_NEAR(GreenOf(half), 115, 2);
+  EXPECT_NEAR(BlueOf(half), 217, 2);
+  EXPECT_EQ(Ink(), (Rect{10, 10, 14, 12}));
+
+  // A mild reduction keeps a single dark pixel that sampling would skip: 3 x 3 to 2 x 2.
+  Picture dot;
+  dot.width = 3;
+  dot.height = 3;
+  dot.bgra.assign(36, 255);
+  std::fill(dot.bgra.begin() + 16, dot.bgra.begin() + 19, 0);  // the centre pixel, black
+  surface_->KeyedPicture(dot, {0, 0, 3, 3}, {50, 50, 52, 52}, kWhite);
+  EXPECT_EQ(surface_->PixelAt({50, 50}), kGreen);
+  const Colour quarter = surface_->PixelAt({51, 51});
+  EXPECT_NE(quarter, kGreen);
+  EXPECT_NEAR(GreenOf(quarter), 230 * 3 / 4, 2);
+}
+
 TEST_F(CairoSurfaceTest, PicturesWithoutAllTheirPixelsDrawNothingAndHarmNothing) {
   Picture shortOfBytes;
   shortOfBytes.width = 4;

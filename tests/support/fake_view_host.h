@@ -29,6 +29,22 @@ class FakeViewHost final : public ViewHost {
   void SelectionChanged(int paneType) override { paneTypes.push_back(paneType); }
   void TakeSnapshot() override { ++snapshots; }
   void DocumentChanged() override { ++changes; }
+  void RedrawFeedbackIn(const Rect& client) override { feedbackAreas.push_back(client); }
+  void StartTimer(ViewTimer, int periodMs) override { timerPeriod = periodMs; }
+  void StopTimer(ViewTimer) override { timerPeriod = 0; }
+  uint32_t TimeSeed() const override { return seed; }
+  void OpenTextBox(const TextBoxStyle& style) override {
+    textBox = style;
+    textBoxOpen = true;
+    typed = style.textUtf8;
+  }
+  void PlaceTextBox(const Rect& canvas) override { textBox.rect = canvas; }
+  std::string TextBoxText() const override { return typed; }
+  void CloseTextBox() override { textBoxOpen = false; }
+  void OpenDocument(const std::string& path) override { openedDocuments.push_back(path); }
+  void LoadPicture(int index, const std::string& path, std::string_view type) override {
+    loadedPictures.push_back({index, path, std::string(type)});
+  }
 
   ViewCursor cursor = ViewCursor::Arrow;
   bool captured = false;
@@ -45,6 +61,19 @@ class FakeViewHost final : public ViewHost {
   std::vector<Point> zoomMenus;
   std::vector<int> paneTypes;
   RecordingMessages recorded;
+  std::vector<Rect> feedbackAreas;
+  int timerPeriod = 0;  // 0 while the timer is stopped
+  uint32_t seed = 1;
+  TextBoxStyle textBox;
+  bool textBoxOpen = false;
+  std::string typed;  // what the text box holds; the test types by setting it
+  std::vector<std::string> openedDocuments;
+  struct LoadedPicture {
+    int index;
+    std::string path;
+    std::string type;
+  };
+  std::vector<LoadedPicture> loadedPictures;
 };
 
 }  // namespace ravelo::testing

@@ -11,6 +11,7 @@
 #include "view/chart_area.h"
 #include "view/hit_test.h"
 #include "view/zoom.h"
+#include "view/wheel.h"
 #include "view/zoom_console.h"
 
 namespace ravelo::testing {
@@ -222,11 +223,51 @@ TEST_F(ControllerTest, ZoomCommandsClampAndSetTheScrollArea) {
 }
 
 TEST_F(ControllerTest, CtrlWheelStepsByATenthWithinTheWideLimitsOnly) {
-  EXPECT_FALSE(controller.OnWheel({100, 100}, 1, 0)) << "a plain wheel scrolls";
   for (int i = 0; i < 40; ++i) controller.OnWheel({100, 100}, 1, kCtrlKey);
   EXPECT_FLOAT_EQ(Zoom(), 4.0f) << "beyond the size rules, as the wheel allows";
   controller.OnWheel({100, 100}, -100, kCtrlKey);
   EXPECT_FLOAT_EQ(Zoom(), 0.08f);
+}
+
+TEST(WheelAction, ZoomsOnTheConsoleRingAndElseScrollsWithCtrlZooming) {
+  struct Case {
+    const char* what;
+    bool ring;
+    int notches;
+    unsigned flags;
+    float zoom;
+    Point scroll;
+  } cases[] = {
+      {"ring, towards the user", true, -1, 0, 0.1f, {}},
+      {"ring, away", true, 2, 0, -0.2f, {}},
+      {"ring with Ctrl", true, -1, kCtrlKey, 0.01f, {}},
+      {"ring with Ctrl+Shift", true, -1, kCtrlKey | kShiftKey, -0.01f, {}},
+      {"ring with the right button", true, -1, kRightButton, -0.1f, {}},
+      {"plain, away", false, 1, 0, 0, {0, -10}},
+      {"plain, towards", false, -2, 0, 0, {0, 20}},
+      {"Shift", false, 1, kShiftKey, 0, {-10, 0}},
+      {"Ctrl zooms out towards the user and nudges", false, -1, kCtrlKey, -0.1f, {0, 1}},
+      {"Ctrl+Shift", false, 1, kCtrlKey | kShiftKey, 0.1f, {1, 0}},
+      {"the right button", false, 1, kRightButton, 0, {10, 0}},
+  };
+  for (const Case& c : cases) {
+    const WheelAction action = WheelActionFor(c.ring, c.notches, c.flags, true);
+    EXPECT_FLOAT_EQ(action.zoomChange, c.zoom) << c.what;
+    EXPECT_EQ(action.consoleZoom, c.ring) << c.what;
+    EXPECT_EQ(action.scroll, c.scroll) << c.what;
+  }
+  EXPECT_EQ(WheelActionFor(false, 1, kShiftKey, false).scroll, (Point{0, 0})) << "no vertical scroll bar";
+}
+
+TEST_F(ControllerTest, ThePlainWheelScrollsWithinTheScrollArea) {
+  diagram->header.ViewHeight[BoxChart] = 3000;
+  host.scroll = {30, 5};
+  EXPECT_TRUE(controller.OnWheel({100, 100}, 1, 0));
+  EXPECT_EQ(host.scroll, (Point{30, 0})) << "not above the top";
+  controller.OnWheel({100, 100}, -3, 0);
+  EXPECT_EQ(host.scroll, (Point{30, 30}));
+  controller.OnWheel({100, 100}, 1, kShiftKey);
+  EXPECT_EQ(host.scroll, (Point{20, 30}));
 }
 
 TEST_F(ControllerTest, GridCommandsChangeTheDocumentsMode) {
