@@ -1306,7 +1306,7 @@ void CairoSurface::PaintPicture(cairo_surface_t* picture, const Rect& source, co
 }
 
 void CairoSurface::StretchPicture(const Picture& picture, const Rect& source, const Rect& dest) {
-  if (!HoldsPixels(picture)) return;
+  if (!HoldsPixels(picture) || OutOfSight(Normalised(dest))) return;
   if (cairo_surface_t* reduced = AreaAveraged(picture, Normalised(source), Normalised(dest))) {
     const Rect d = Normalised(dest);
     PaintPicture(reduced, {0, 0, d.right - d.left, d.bottom - d.top}, d, CAIRO_FILTER_NEAREST);
@@ -1323,7 +1323,7 @@ void CairoSurface::StretchPicture(const Picture& picture, const Rect& source, co
 }
 
 void CairoSurface::KeyedPicture(const Picture& picture, const Rect& source, const Rect& dest, Colour key) {
-  if (!HoldsPixels(picture)) return;
+  if (!HoldsPixels(picture) || OutOfSight(Normalised(dest))) return;
   if (cairo_surface_t* reduced = AreaAveraged(picture, Normalised(source), Normalised(dest), key)) {
     const Rect d = Normalised(dest);
     PaintPicture(reduced, {0, 0, d.right - d.left, d.bottom - d.top}, d, CAIRO_FILTER_NEAREST);

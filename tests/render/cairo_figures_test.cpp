@@ -147,9 +147,14 @@ TEST(CairoFiguresTest, KeptFiguresFollowTheTranslationOfTheContext) {
 TEST(CairoFiguresTest, FiguresOutOfSightLeaveTheImageAsItIs) {
   const auto surface = Paper();
   const std::vector<Point> far{{-500, -400}, {-300, -350}, {-420, -100}};
+  Picture picture{2, 2, std::vector<uint8_t>(16, 0), {}};
   for (int i = 0; i < 3; ++i) {
     surface->DrawPolyline(far, Pen{Rgb(0, 0, 0), 5});
     surface->DrawPolygon(far, Pen{Rgb(0, 0, 0), 1}, Brush::Solid(Rgb(0, 0, 0)));
+    surface->StretchPicture(picture, {0, 0, 2, 2}, {-300, 20, -200, 120});
+    surface->KeyedPicture(picture, {0, 0, 2, 2}, {20, kSize, 120, kSize + 100}, Rgb(1, 2, 3));
+    surface->SetTransparentBackground(true);
+    surface->DrawTextInRect({kSize, 0, kSize + 100, 40}, "見えない", {});
   }
   EXPECT_EQ(PixelsOf(*surface), PixelsOf(*Paper()));
 }
