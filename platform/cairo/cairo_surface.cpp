@@ -1014,9 +1014,9 @@ void CairoSurface::Cover(const Rect& reach, Colour colour, const std::function<v
     if (const std::optional<PixelTarget> target = figures_->Writable(cr_)) {
       if (Outside(*target, reach)) return;
       bool cameBack = false;
-      const PixelRuns* runs = figures_->rasters.Find(figures_->key, cameBack);
-      if (runs == nullptr && cameBack) runs = figures_->rasters.Rasterise(figures_->key, reach, draw);
-      if (runs != nullptr) {
+      std::optional<PixelRuns> runs = figures_->rasters.Find(figures_->key, cameBack);
+      if (!runs && cameBack) runs = figures_->rasters.Rasterise(figures_->key, reach, draw);
+      if (runs) {
         WriteRuns(*target, *runs, Brush::Solid(colour));
         return;
       }
@@ -1053,9 +1053,9 @@ void CairoSurface::DrawRounded(const Rect& rect, double cornerWidth, double corn
       figures_->key.assign({kind, r.left, r.top, r.right, r.bottom, static_cast<int32_t>(cornerWidth),
                             static_cast<int32_t>(cornerHeight), pen.width});
       bool cameBack = false;
-      const PixelRuns* runs = figures_->rasters.Find(figures_->key, cameBack);
-      if (runs == nullptr && cameBack) runs = figures_->rasters.Keep(figures_->key, RunsOfShape(outer, inner));
-      runs != nullptr ? WriteRuns(*target, *runs, with) : WriteShape(*target, outer, inner, with);
+      std::optional<PixelRuns> runs = figures_->rasters.Find(figures_->key, cameBack);
+      if (!runs && cameBack) runs = figures_->rasters.Keep(figures_->key, RunsOfShape(outer, inner));
+      runs ? WriteRuns(*target, *runs, with) : WriteShape(*target, outer, inner, with);
     } else {
       SpanPath(cr_, outer, inner);
       Fill(with);

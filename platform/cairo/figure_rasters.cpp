@@ -10,8 +10,8 @@ namespace {
 // clear and read than the stroke itself, and the kept runs stay within a few tens of megabytes.
 constexpr int kLargestScratchSide = 4096;
 constexpr int64_t kLargestScratchArea = int64_t{2048} * 2048;
-constexpr std::size_t kMostKeptRuns = std::size_t{2} << 20;
-constexpr std::size_t kMostAskedKeys = std::size_t{1} << 18;
+constexpr std::size_t kMostKeptRuns = std::size_t{1} << 21;
+constexpr std::size_t kMostAskedKeys = std::size_t{1} << 20;
 
 uint64_t HashOf(std::span<const int32_t> key) {
   uint64_t h = 0xcbf29ce484222325u;
@@ -35,10 +35,6 @@ const unsigned char* FirstCovered(const unsigned char* p, const unsigned char* e
   return p;
 }
 
-bool SameKey(const std::vector<int32_t>& kept, std::span<const int32_t> key) {
-  return kept.size() == key.size() && std::equal(kept.begin(), kept.end(), key.begin());
-}
-
 }  // namespace
 
 void AddRun(std::vector<PixelRun>& runs, int32_t y, int32_t left, int32_t right) {
@@ -57,14 +53,49 @@ FigureRasters::~FigureRasters() {
   if (scratch_ != nullptr) cairo_surface_destroy(scratch_);
 }
 
-const PixelRuns* FigureRasters::Find(std::span<const int32_t> key, bool& cameBack) {
-  const uint64_t hash = HashOf(key);
-  if (const auto found = kept_.find(hash); found != kept_.end() && SameKey(found->second.key, key)) {
-    return &found->second.runs;
+PixelRuns FigureRasters::RunsOf(const Entry& entry) const {
+  return {std::span<const PixelRun>(runs_).subspan(entry.runs, entry.runCount), entry.bounds};
+}
+
+bool FigureRasters::Holds(const Entry& entry, uint64_t hash, std::span<const int32_t> key) const {
+  return entry.hash == hash && entry.keyLength == key.size() &&
+         std::equal(key.begin(), key.end(), keys_.begin() + entry.key);
+}
+
+std::size_t FigureRasters::SlotOf(uint64_t hash) const {
+  const std::size_t mask = slots_.size() - 1;
+  std::size_t at = static_cast<std::size_t>(hash) & mask;
+  while (slots_[at].entry != kEmpty && slots_[at].hash != hash) at = (at + 1) & mask;
+  return at;
+}
+
+void FigureRasters::Note(uint64_t hash, uint32_t entry) {
+  Slot& slot = slots_[SlotOf(hash)];
+  if (slot.entry == kEmpty) ++used_;
+  slot = {hash, entry};
+  if (used_ * 2 <= slots_.size()) return;
+  // Half full: twice the room, every hash in its new place.
+  std::vector<Slot> old(slots_.size() * 2);
+  old.swap(slots_);
+  for (const Slot& s : old) {
+    if (s.entry != kEmpty) slots_[SlotOf(s.hash)] = s;
   }
-  if (asked_.size() >= kMostAskedKeys) asked_.clear();
-  cameBack = !asked_.insert(hash).second;
-  return nullptr;
+}
+
+std::optional<PixelRuns> FigureRasters::Find(std::span<const int32_t> key, bool& cameBack) {
+  const uint64_t hash = HashOf(key);
+  if (next_ < entries_.size() && Holds(entries_[next_], hash, key)) return RunsOf(entries_[next_++]);
+  const Slot& slot = slots_[SlotOf(hash)];
+  if (slot.entry < kAsked && Holds(entries_[slot.entry], hash, key)) {
+    next_ = slot.entry + 1;
+    return RunsOf(entries_[slot.entry]);
+  }
+  cameBack = slot.entry != kEmpty;
+  if (!cameBack) {
+    if (used_ >= kMostAskedKeys) Forget();
+    Note(hash, kAsked);
+  }
+  return std::nullopt;
 }
 
 bool FigureRasters::ScratchFor(int width, int height) {
@@ -94,21 +125,24 @@ bool FigureRasters::ScratchFor(int width, int height) {
 }
 
 void FigureRasters::Forget() {
-  kept_.clear();
-  asked_.clear();
-  keptRuns_ = 0;
+  entries_.clear();
+  keys_.clear();
+  runs_.clear();
+  slots_.assign(1024, Slot{});
+  used_ = 0;
+  next_ = 0;
 }
 
-const PixelRuns* FigureRasters::Rasterise(std::span<const int32_t> key, const Rect& reach,
-                                          const std::function<void(cairo_t*)>& draw) {
+std::optional<PixelRuns> FigureRasters::Rasterise(std::span<const int32_t> key, const Rect& reach,
+                                                  const std::function<void(cairo_t*)>& draw) {
   // One pixel of border all round: a figure that reaches it has escaped its reach.
   const int64_t width = int64_t{reach.right} - reach.left + 2, height = int64_t{reach.bottom} - reach.top + 2;
   if (width < 3 || height < 3 || width > kLargestScratchSide || height > kLargestScratchSide ||
       width * height > kLargestScratchArea) {
-    return nullptr;
+    return std::nullopt;
   }
   const int w = static_cast<int>(width), h = static_cast<int>(height);
-  if (!ScratchFor(w, h)) return nullptr;
+  if (!ScratchFor(w, h)) return std::nullopt;
   const int originX = reach.left - 1, originY = reach.top - 1;
   cairo_t* cr = scratchContext_;
   cairo_identity_matrix(cr);
@@ -134,23 +168,26 @@ const PixelRuns* FigureRasters::Rasterise(std::span<const int32_t> key, const Re
     }
   }
   cairo_surface_mark_dirty(scratch_);
-  if (escaped) return nullptr;
-  return Keep(key, std::move(runs));
+  if (escaped) return std::nullopt;
+  return Keep(key, runs);
 }
 
-const PixelRuns* FigureRasters::Keep(std::span<const int32_t> key, std::vector<PixelRun> runs) {
-  if (keptRuns_ + runs.size() > kMostKeptRuns) Forget();
-  keptRuns_ += runs.size();
+PixelRuns FigureRasters::Keep(std::span<const int32_t> key, const std::vector<PixelRun>& runs) {
+  if (runs_.size() + runs.size() > kMostKeptRuns) Forget();
   Rect bounds{};
   if (!runs.empty()) bounds = {runs.front().left, runs.front().top, runs.front().right, runs.front().top};
   for (const PixelRun& run : runs) {
     bounds = {std::min(bounds.left, run.left), std::min(bounds.top, run.top), std::max(bounds.right, run.right),
               std::max(bounds.bottom, run.top + run.rows)};
   }
-  Kept& kept = kept_[HashOf(key)];
-  kept.key.assign(key.begin(), key.end());
-  kept.runs = {std::move(runs), bounds};
-  return &kept.runs;
+  const Entry entry{HashOf(key), static_cast<uint32_t>(keys_.size()), static_cast<uint32_t>(key.size()),
+                    static_cast<uint32_t>(runs_.size()), static_cast<uint32_t>(runs.size()), bounds};
+  keys_.insert(keys_.end(), key.begin(), key.end());
+  runs_.insert(runs_.end(), runs.begin(), runs.end());
+  Note(entry.hash, static_cast<uint32_t>(entries_.size()));
+  entries_.push_back(entry);
+  next_ = entries_.size();
+  return RunsOf(entry);
 }
 
 }  // namespace ravelo
