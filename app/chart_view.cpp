@@ -7,9 +7,14 @@
 #include <wx/textctrl.h>
 #include <wx/time.h>
 #include <wx/tooltip.h>
+#include <wx/utils.h>
 
 #include "app/chart_drawings.h"
+#include "app/dialogs.h"
+#include "app/popup_menu.h"
+#include "app/text_edit_dialog.h"
 #include "app/wx_text.h"
+#include "model/cp932.h"
 
 namespace ravelo {
 
@@ -93,7 +98,7 @@ class FileDropTarget final : public wxFileDropTarget {
     std::vector<std::string> paths;
     for (const wxString& name : names) paths.push_back(Utf8Of(name));
     ChartView& view = view_;
-    view.CallAfter([&view, x, y, paths] { view.controller().OnFileDrop({x, y}, paths); });
+    view.CallAfter([&view, x, y, paths] { view.commands().OnFileDrop({x, y}, paths); });
     return !paths.empty();
   }
 
@@ -104,14 +109,15 @@ class FileDropTarget final : public wxFileDropTarget {
 }  // namespace
 
 ChartView::ChartView(wxWindow* parent, Diagram& diagram, RandomSource& random, const SystemSettings& settings,
-                     Messages& messages, const ObjectServices& objects, ViewFrameLink frame)
+                     Messages& messages, const EditServices& edits, ViewFrameLink frame)
     : wxScrolledCanvas(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxHSCROLL | wxVSCROLL | wxWANTS_CHARS),
       diagram_(diagram),
       messages_(messages),
       frame_(std::move(frame)),
       scene_(ScreenSize().width, ScreenSize().height),
       feedback_(ScreenSize().width, ScreenSize().height),
-      controller_(diagram, *this, random, settings, objects) {
+      controller_(diagram, *this, random, settings, edits.objects),
+      commands_(controller_, diagram, *this, edits) {
   SetBackgroundStyle(wxBG_STYLE_PAINT);
   SetScrollRate(1, 1);
   // A scroll draws the whole window again rather than moving what it showed, so that what stands
@@ -128,6 +134,9 @@ ChartView::ChartView(wxWindow* parent, Diagram& diagram, RandomSource& random, c
   Bind(wxEVT_MOTION, &ChartView::OnMouse, this);
   Bind(wxEVT_LEAVE_WINDOW, &ChartView::OnLeave, this);
   Bind(wxEVT_KEY_DOWN, &ChartView::OnKeyDown, this);
+  Bind(wxEVT_CHAR, &ChartView::OnChar, this);
+  Bind(wxEVT_CONTEXT_MENU, &ChartView::OnContextMenu, this);
+  busyFlash_.Bind(wxEVT_TIMER, [](wxTimerEvent&) { wxEndBusyCursor(); });
   Bind(wxEVT_MOUSEWHEEL, &ChartView::OnWheel, this);
   Bind(wxEVT_LEFT_DCLICK, &ChartView::OnDoubleClick, this);
   SetDropTarget(new FileDropTarget(*this));
@@ -203,8 +212,28 @@ void ChartView::SetOverlay(std::function<void(Surface&)> overlay) {
 }
 
 void ChartView::LayOut(const std::function<void(RenderContext&)>& layout) {
-  scene_.Draw(ScrollPosition(), [this, &layout](Surface& surface) { controller_.LayOut(surface, layout); });
+  Measure([this, &layout](Surface& surface) { controller_.LayOut(surface, layout); });
+}
+
+void ChartView::Measure(const std::function<void(Surface&)>& use) {
+  scene_.Draw(ScrollPosition(), use);
   sceneStale_ = true;
+}
+
+int ChartView::ShowContextMenu(const ContextMenu& menu, Point client) { return ShowPopupMenu(*this, menu, client); }
+
+std::optional<std::string> ChartView::EditText(std::string_view textCp932, int limitBytes) {
+  const std::optional<std::string> saved =
+      TextEditDialog::Edit(this, Cp932ToUtf8(textCp932), static_cast<std::size_t>(limitBytes), messages_);
+  if (!saved) return std::nullopt;
+  return Utf8ToCp932(*saved).text;  // the dialog took only what cp932 holds
+}
+
+int ChartView::ChooseBuiltInPicture() { return ravelo::ChooseBuiltInPicture(this); }
+
+void ChartView::FlashBusy(int milliseconds) {
+  if (!busyFlash_.IsRunning()) wxBeginBusyCursor();
+  busyFlash_.StartOnce(milliseconds);
 }
 
 void ChartView::OnPaint(wxPaintEvent&) {
@@ -286,6 +315,44 @@ void ChartView::OnKeyDown(wxKeyEvent& event) {
       break;
   }
   if (!handled) event.Skip();
+}
+
+// The view's own keys that come as typed characters: Delete, Ctrl+C, Ctrl+V, Ctrl+B, and "+", "-",
+// "0" and "s" for the inner margins of boxes.
+void ChartView::OnChar(wxKeyEvent& event) {
+  using namespace edit_command;
+  const int code = event.GetKeyCode();
+  const bool ctrl = event.ControlDown();
+  const auto ctrlLetter = [&](char letter) {
+    return ctrl && (code == letter - 'A' + 1 || code == letter || code == letter - 'A' + 'a');
+  };
+  int command = 0;
+  if (code == WXK_DELETE || code == WXK_NUMPAD_DELETE) {
+    command = kDelete;
+  } else if (ctrlLetter('C')) {
+    command = kCopy;
+  } else if (ctrlLetter('V')) {
+    command = kPasteCascading;
+  } else if (ctrlLetter('B')) {
+    command = kBold;
+  } else if (!ctrl && code == '+') {
+    command = kWiderMargins;
+  } else if (!ctrl && (code == '-' || code == WXK_NUMPAD_SUBTRACT)) {
+    command = kNarrowerMargins;
+  } else if (!ctrl && code == '0') {
+    command = kZeroMargins;
+  } else if (!ctrl && code == 's') {
+    command = kMarginsOfMain;
+  }
+  if (command == 0 || !commands_.Run(command)) event.Skip();
+}
+
+void ChartView::OnContextMenu(wxContextMenuEvent& event) {
+  // From the keyboard the menu opens in the middle of the view.
+  const Size client = ClientArea();
+  const wxPoint at = event.GetPosition() == wxDefaultPosition ? wxPoint(client.width / 2, client.height / 2)
+                                                               : ScreenToClient(event.GetPosition());
+  commands_.OnContextMenu({at.x, at.y});
 }
 
 void ChartView::OnDoubleClick(wxMouseEvent& event) {

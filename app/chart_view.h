@@ -9,6 +9,7 @@
 #include <wx/timer.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "drawing/render_context.h"
@@ -18,6 +19,7 @@
 #include "model/random.h"
 #include "platform/wx/back_buffer.h"
 #include "view/chart_area.h"
+#include "view/edit_commands.h"
 #include "view/view_controller.h"
 
 class wxTextCtrl;
@@ -32,6 +34,8 @@ struct ViewFrameLink {
   std::function<void()> takeSnapshot;
   std::function<void()> documentChanged;
   std::function<void(Point client)> zoomMenu;
+  std::function<void(int command)> frameCommand;  // a command of the view's menus that the frame carries
+  std::function<std::optional<std::string>()> choosePicture;
   std::function<void(const std::string& path)> openDocument;  // a document dropped on the view
   std::function<void(int index, const std::string& path, std::string_view type)> loadPicture;
 };
@@ -40,13 +44,15 @@ class ChartView final : public wxScrolledCanvas, public ViewHost {
  public:
   // Draws the diagram's chart shown with the program's random generator (the random-colour line
   // styles) and the held settings (the grid in front or behind, the selection and guide settings).
-  // The link arcs a drop creates are built with objects.
+  // The link arcs a drop creates and the nodes of the editing commands are built with the edit
+  // services' objects.
   ChartView(wxWindow* parent, Diagram& diagram, RandomSource& random, const SystemSettings& settings,
-            Messages& messages, const ObjectServices& objects, ViewFrameLink frame);
+            Messages& messages, const EditServices& edits, ViewFrameLink frame);
 
   // Whether both off-screen pictures could be made; without them the view cannot paint.
   bool Ready() const { return scene_.ok() && feedback_.ok(); }
   ViewController& controller() { return controller_; }
+  EditCommands& commands() { return commands_; }
 
   // Sets the scroll area of the chart shown and scrolls to position; redraws.
   void ShowChart(Point position);
@@ -80,6 +86,13 @@ class ChartView final : public wxScrolledCanvas, public ViewHost {
   void SelectionChanged(int paneType) override { frame_.selectionChanged(paneType); }
   void TakeSnapshot() override { frame_.takeSnapshot(); }
   void DocumentChanged() override { frame_.documentChanged(); }
+  int ShowContextMenu(const ContextMenu& menu, Point client) override;
+  void FrameCommand(int command) override { frame_.frameCommand(command); }
+  std::optional<std::string> EditText(std::string_view textCp932, int limitBytes) override;
+  std::optional<std::string> ChoosePictureFile() override { return frame_.choosePicture(); }
+  int ChooseBuiltInPicture() override;
+  void FlashBusy(int milliseconds) override;
+  void Measure(const std::function<void(Surface&)>& use) override;
   void RedrawFeedbackIn(const Rect& client) override;
   void StartTimer(ViewTimer timer, int periodMs) override;
   void StopTimer(ViewTimer timer) override;
@@ -98,6 +111,8 @@ class ChartView final : public wxScrolledCanvas, public ViewHost {
   void OnMouse(wxMouseEvent& event);
   void OnLeave(wxMouseEvent& event);
   void OnKeyDown(wxKeyEvent& event);
+  void OnChar(wxKeyEvent& event);
+  void OnContextMenu(wxContextMenuEvent& event);
   void OnWheel(wxMouseEvent& event);
   void OnDoubleClick(wxMouseEvent& event);
   void OnTextBoxKey(wxKeyEvent& event);
@@ -110,11 +125,13 @@ class ChartView final : public wxScrolledCanvas, public ViewHost {
   BackBuffer scene_;
   BackBuffer feedback_;
   ViewController controller_;
+  EditCommands commands_;
   bool sceneStale_ = true;
   Point sceneOrigin_{};
   Size sceneClient_{};
   std::string tooltip_;
   std::function<void(Surface&)> overlay_;
+  wxTimer busyFlash_;  // ends the wait cursor shown for a moment after a copy
   wxTimer hoverTimer_;
   wxTextCtrl* textBox_ = nullptr;
   Rect textBoxCanvas_{};

@@ -42,6 +42,7 @@ enum : int {
   ID_FIRST_POS_FLOW = 446,
   ID_STYLE = 480,
   kToggleHoverAnimation = 481,  // F10
+  kToggleGuideTexts = 7477,     // F2, the view's own: shared with no ribbon command
   ID_AUTO_MENT = 416,
   kSelectAll = 32773,  // Ctrl+A
   kNextChart = 521,             // Ctrl+Tab

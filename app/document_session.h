@@ -10,7 +10,6 @@
 #include "model/document_file.h"
 #include "model/object_defaults.h"
 #include "model/undo_history.h"
-#include "output/object_pictures.h"
 
 namespace ravelo {
 
@@ -85,13 +84,6 @@ class DocumentSession {
   bool SetObjectAsDefaultsCommand();
   bool SetMemoAsDefaultsCommand();
   bool ApplyArcDefaultsCommand(const ObjectServices& services);
-
-  // The picture commands. From a file: for the main selection, after asking; the file's type comes
-  // from its extension. Built-in: for every selected object. From the clipboard: into every selected
-  // object. Each is an edit; false when nothing changed.
-  bool SetPictureFromFileCommand(const std::string& path, const PictureServices& services);
-  bool SetBuiltInPictureCommand(int number, const PictureServices& services);
-  bool PastePictureCommand(Clipboard& clipboard);
 
  private:
   bool SaveTo(const std::string& path, Point scroll);

@@ -11,6 +11,12 @@ std::string ToggleHoverAnimation(SystemSettings& held, const SettingsStore& stor
                              : "アニメポインタを表示しないように設定しました";
 }
 
+std::string ToggleGuideTexts(SystemSettings& held) {
+  held.DspGuide = held.DspGuide == 1 ? 0 : 1;
+  return held.DspGuide == 1 ? "ステータスバーに操作ガイドを表示するように設定しました"
+                            : "ステータスバーに操作ガイドを表示しないように設定しました";
+}
+
 namespace {
 
 constexpr int kExaminedEntries = 100;

@@ -28,6 +28,7 @@
 #include "app/frame_housekeeping.h"
 #include "app/search_pane_window.h"
 #include "app/image_save_command.h"
+#include "app/popup_menu.h"
 #include "app/person_icon_tab.h"
 #include "app/print_command.h"
 #include "app/test_script.h"
@@ -35,7 +36,6 @@
 #include "app/wx_text.h"
 #include "arcs/shape_defaults.h"
 #include "charts/chart_modules.h"
-#include "charts/flow/flow_chart.h"
 #include "model/string_table.h"
 #include "platform/wx/gauge_progress.h"
 #include "view/selection.h"
@@ -276,6 +276,13 @@ bool MainFrame::Build() {
             properties_->Reload();
           },
       .zoomMenu = [this](Point client) { ShowZoomMenu(client); },
+      .frameCommand =
+          [this](int command) {
+            wxCommandEvent event(wxEVT_MENU, command);
+            event.SetEventObject(this);
+            ProcessWindowEvent(event);
+          },
+      .choosePicture = [this] { return fileDialogs_->ChoosePictureToOpen(); },
       .openDocument =
           [this](const std::string& path) {
             if (session_->OpenPathCommand(path, view_->ScrollPosition()) != CommandOutcome::Cancelled)
@@ -283,13 +290,19 @@ bool MainFrame::Build() {
           },
       .loadPicture =
           [this](int index, const std::string& path, std::string_view type) {
+            const wxBusyCursor wait;
             SetObjectPictureFromFile(context_.diagram, index, path, type, PictureServicesOf());
           },
   };
+  // A new object whose defaults name a built-in picture gets it, with an undo step of its own.
+  const auto builtIn = [this](Diagram& d, int index, int number) {
+    return SetObjectBuiltInPicture(d, index, number, PictureServicesOf());
+  };
   objects_.emplace(ObjectServices{context_.store, context_.messages, context_.random,
                                   [](Diagram& d, int index, int chart) { ResetShapeParams(d, index, true, chart); },
-                                  {}, {}});
-  view_ = new ChartView(dockArea, context_.diagram, context_.random, context_.held, context_.messages, *objects_,
+                                  builtIn, {}});
+  const EditServices edits{*objects_, clipboard_, context_.workRoot};
+  view_ = new ChartView(dockArea, context_.diagram, context_.random, context_.held, context_.messages, edits,
                         std::move(link));
   if (!view_->Ready()) {
     ShowResourceMessage(context_.messages, "", kMsgMemoryAllocationFailed, MessageIcon::Stop);
@@ -484,7 +497,6 @@ void MainFrame::BindCommands() {
   ribbon_->Bind(wxEVT_RIBBONBAR_HELP_CLICK, [this](wxRibbonBarEvent&) { ShowAboutDialog(this); });
   ribbon_->Bind(wxEVT_RIBBONBAR_TOGGLED, [this](wxRibbonBarEvent&) { Layout(); });
   messageTimer_.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { SetStatusText(wxString(), kMessagePane); });
-  view_->Bind(wxEVT_CONTEXT_MENU, &MainFrame::OnViewContextMenu, this);
 
   const wxAcceleratorEntry keys[] = {
       {wxACCEL_CTRL, 'N', ID_FILE_NEW},
@@ -496,6 +508,7 @@ void MainFrame::BindCommands() {
       {wxACCEL_CTRL, 'A', kSelectAll},
       {wxACCEL_CTRL, WXK_TAB, kNextChart},
       {wxACCEL_CTRL | wxACCEL_SHIFT, WXK_TAB, kPreviousChart},
+      {wxACCEL_NORMAL, WXK_F2, kToggleGuideTexts},
       {wxACCEL_NORMAL, WXK_F5, ID_REPLACE},
       {wxACCEL_NORMAL, WXK_F10, kToggleHoverAnimation},
       {wxACCEL_NORMAL, WXK_F11, ID_VIEW_FULLSCREEN},
@@ -533,6 +546,7 @@ void MainFrame::AfterDocumentReplaced() {
   d.header.CurrentObject = -1;
   for (int i = 0; i < d.count(); ++i) d.state(i).Selected = 0;
   view_->controller().Reset();
+  view_->commands().ForgetCopies();
   view_->ShowChart(RestoredScroll(d.header, ShownChart(d.header), view_->ClientArea()));
   EnterShownChart();
   RefreshCounts();
@@ -551,7 +565,7 @@ void MainFrame::AfterEdit() {
 }
 
 PictureServices MainFrame::PictureServicesOf() {
-  return PictureServices{context_.messages, context_.store, nullptr, wxDisplayDepth(), {}};
+  return PictureServices{context_.messages, context_.store, [this] { session_->TakeSnapshot(); }, wxDisplayDepth(), {}};
 }
 
 void MainFrame::RefreshUndoButtons() {
@@ -568,20 +582,8 @@ void MainFrame::RefreshViewButtons() {
 }
 
 void MainFrame::ShowZoomMenu(Point client) {
-  const bool shown = context_.diagram.header.ConsoleShown != 0;
-  wxMenu menu;
-  menu.AppendCheckItem(zoom_command::kAlwaysShowConsole, U("ズームコンソールを常に表示(&Z)"))->Check(shown);
-  menu.AppendSeparator();
-  menu.Append(zoom_command::kZoom10, U("10%(&A)"));
-  menu.Append(zoom_command::kZoom25, U("25%(&B)"));
-  menu.Append(zoom_command::kZoom50, U("50%(&C)"));
-  menu.Append(zoom_command::kZoom100, U("100%(&1)\t【等倍】"));
-  menu.Append(zoom_command::kZoom200, U("200%(&2)"));
-  menu.Append(zoom_command::kZoom300, U("300%(&3)"));
-  menu.Append(zoom_command::kZoom400, U("400%(&4)"));
-  menu.AppendSeparator();
-  menu.Append(zoom_command::kFitToWindow, U("画面に合せて表示(&F)"));
-  view_->PopupMenu(&menu, client.X, client.Y);
+  const int chosen = ShowPopupMenu(*view_, BuildZoomMenu(context_.diagram.header.ConsoleShown != 0), client);
+  if (chosen != 0) ViewCommand(chosen);
 }
 
 bool MainFrame::ViewCommand(int id) {
@@ -603,35 +605,6 @@ bool MainFrame::ViewCommand(int id) {
   }
   RefreshViewButtons();
   return true;
-}
-
-void MainFrame::OnViewContextMenu(wxContextMenuEvent& event) {
-  const wxPoint at = view_->ScreenToClient(event.GetPosition());
-  if (event.GetPosition() != wxDefaultPosition && view_->controller().OnContextMenu({at.x, at.y})) return;
-  const Diagram& d = context_.diagram;
-  const int main = d.header.CurrentObject;
-  const bool hasMain = main >= 0 && main < d.count();
-  const bool arc = hasMain && IsLinkArc(d.object(main));
-  wxMenu menu;
-  menu.Append(kSetAsDefault, U(arc ? "リンクアークの初期値にする(&N)" : "ノードの初期値にする(&N)"))->Enable(hasMain);
-  if (ShownChart(d.header) == BoxChart)
-    menu.Append(kSetMemoAsDefault, U("記事の初期値にする(&D)"))->Enable(hasMain);
-  menu.Append(kApplyArcDefaults, U("選択アークに初期値を適用する(&A)"))->Enable(HasSelectedLinkArc(d));
-  menu.AppendSeparator();
-  const bool hasPicture = hasMain && d.object(main).Image != 0;
-  menu.Append(kSetPictureFromFile, U(hasPicture ? "ファイルから選択して変更(&M)\tDrag&&Drop"
-                                                : "ファイルから選択してイメージをセット(&M)\tDrag&&Drop"))
-      ->Enable(hasMain);
-  menu.Append(kSetBuiltInPicture, U(hasPicture ? "既定のイメージに変更(&D)" : "既定のイメージをセット(&S)"))
-      ->Enable(hasMain);
-  menu.Append(kPasteCopiedPicture, U("コピーしたイメージを貼り付け(&V)"))->Enable(hasMain && clipboard_.HasPicture());
-  if (ShownChart(d.header) == ActionChart) {
-    menu.AppendSeparator();
-    menu.Append(ID_REPLACE, U("再配置(&R)\tF5"));
-    menu.Append(kRecentreOnSelection, U("このノードを中心に再配置(&R)\tWClick"))->Enable(hasMain);
-    menu.Append(kFitActionView, U("ビューサイズを画面と同じにする(&M)"));
-  }
-  view_->PopupMenu(&menu);
 }
 
 void MainFrame::RefreshCounts() {
@@ -731,7 +704,7 @@ void MainFrame::OnCommand(wxCommandEvent& event) {
       return;
     }
   }
-  if (ViewCommand(id)) return;
+  if (ViewCommand(id) || view_->commands().Run(id)) return;
   switch (id) {
     case ID_FILE_NEW:
       if (session_->NewCommand(scroll) != CommandOutcome::Cancelled) AfterDocumentReplaced();
@@ -754,27 +727,17 @@ void MainFrame::OnCommand(wxCommandEvent& event) {
       view_->Refresh(false);
       break;
     case ID_UNDO:
-      if (session_->Undo()) AfterEdit();
-      break;
     case ID_REDO:
-      if (session_->Redo()) AfterEdit();
+      if (id == ID_UNDO ? session_->Undo() : session_->Redo()) {
+        view_->commands().ForgetCopies();
+        AfterEdit();
+      }
       break;
     case kSetAsDefault:
       session_->SetObjectAsDefaultsCommand();
       break;
     case kSetMemoAsDefault:
       session_->SetMemoAsDefaultsCommand();
-      break;
-    case kSetPictureFromFile:
-      if (const auto path = fileDialogs_->ChoosePictureToOpen())
-        if (session_->SetPictureFromFileCommand(*path, PictureServicesOf())) AfterEdit();
-      break;
-    case kSetBuiltInPicture:
-      if (const int number = ChooseBuiltInPicture(this))
-        if (session_->SetBuiltInPictureCommand(number, PictureServicesOf())) AfterEdit();
-      break;
-    case kPasteCopiedPicture:
-      if (session_->PastePictureCommand(clipboard_)) AfterEdit();
       break;
     case kApplyArcDefaults: {
       const auto shapes = [](Diagram& d, int index, int chart) { ResetShapeParams(d, index, true, chart); };
@@ -791,6 +754,16 @@ void MainFrame::OnCommand(wxCommandEvent& event) {
     case ID_FIRST_POS_FLOW:
       ResetFlowPositions();
       break;
+    case kToggleGuideTexts: {
+      const std::string text = ToggleGuideTexts(context_.held);
+      messageTimer_.Stop();
+      if (context_.held.DspGuide == 1) {
+        SetStatusText(U(text), kMessagePane);
+      } else {
+        ShowTimedMessage(text);
+      }
+      break;
+    }
     case ID_KAN_SET: {
       KansetDialog dialog(this, context_.store, context_.held);
       dialog.ShowModal();
@@ -845,6 +818,7 @@ void MainFrame::SwitchTo(int chart) {
   if (chart == ShownChart(header)) return;
   const Point scroll = SwitchChart(header, chart, view_->ScrollPosition(), view_->ClientArea());
   LeaveChart(view_->viewState());
+  view_->commands().ForgetCopies();
   view_->ShowChart(scroll);
   EnterShownChart();
   RefreshChartButtons();
@@ -858,15 +832,7 @@ void MainFrame::EnterShownChart() {
 }
 
 void MainFrame::ResetFlowPositions() {
-  if (ShownChart(context_.diagram.header) != FlowChart) return;
-  FlowLayoutOutcome outcome;
-  view_->LayOut([&](RenderContext& c) {
-    outcome = FlowResetCommand(c, context_.messages, [this] { session_->TakeSnapshot(); }, LayoutSeed());
-  });
-  if (!outcome.laidOut) return;
-  session_->MarkModified();
-  AfterChartLayout(outcome.viewResized);
-  AfterEdit();
+  if (ShownChart(context_.diagram.header) == FlowChart) view_->commands().Run(edit_command::kResetChart);
 }
 
 void MainFrame::AfterChartLayout(bool viewResized) {

@@ -12,6 +12,7 @@
 
 #include "app/document_session.h"
 #include "app/editor_context.h"
+#include "output/object_pictures.h"
 #include "app/properties_pane_window.h"
 #include "platform/wx/wx_clipboard.h"
 
@@ -19,7 +20,6 @@ class wxGauge;
 class wxRibbonBar;
 class wxRibbonButtonBar;
 class wxRibbonButtonBarEvent;
-class wxContextMenuEvent;
 class wxStatusBar;
 
 namespace ravelo {
@@ -81,10 +81,11 @@ class MainFrame final : public wxFrame {
   void RefreshChartButtons();
   void RefreshUndoButtons();
   void RefreshViewButtons();
+  // What setting pictures into objects needs: the messages, the defaults, the undo snapshot of a
+  // built-in picture and the screen's depth.
   PictureServices PictureServicesOf();
   // After an edit of the document: redraw, counts, undo buttons.
   void AfterEdit();
-  void OnViewContextMenu(wxContextMenuEvent& event);
   void ShowZoomMenu(Point client);
   // The view's commands: zoom, console, grid, the automatic adjustment and select all.
   bool ViewCommand(int id);
@@ -100,6 +101,7 @@ class MainFrame final : public wxFrame {
   void SwitchTo(int chart);
   // The entry step of the chart shown, then the view shown again when the layout resized it.
   void EnterShownChart();
+  // The Flow chart's reset (its question, then a new layout); nothing in another chart.
   void ResetFlowPositions();
   void AfterChartLayout(bool viewResized);
   uint32_t LayoutSeed() const;

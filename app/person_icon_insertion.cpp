@@ -4,12 +4,10 @@
 
 #include "charts/action/action_view.h"
 #include "charts/chart_rules.h"
-#include "drawing/node_layout.h"
 #include "output/person_icon.h"
 #include "view/chart_area.h"
-#include "view/file_drop.h"
 #include "view/hit_test.h"
-#include "view/move_edits.h"
+#include "view/node_edits.h"
 #include "view/selection.h"
 
 namespace ravelo {
@@ -21,20 +19,6 @@ void SelectOnly(Diagram& diagram, ViewState& view, int index) {
   ClearSelection(diagram, view);
   diagram.state(index).Selected = 1;
   diagram.header.CurrentObject = index;
-}
-
-// Pushes a new node whose body would stand outside the view area back inside it, in the Box, Star
-// and Flow charts, where it was placed at the same point.
-void KeepNewNodeInView(Diagram& diagram, int index, int chart, const PersonIconDropServices& services) {
-  services.layOut([index](RenderContext& context) { LayoutEndNode(context, index); });
-  const Rect body = diagram.state(index).BodyRect;
-  const Rect kept = KeptInView(diagram.header, body);
-  const float zoom = diagram.header.Zoom[chart];
-  const Point step{DocumentStep(kept.left - body.left, zoom), DocumentStep(kept.top - body.top, zoom)};
-  for (int placed : {BoxChart, StarChart, FlowChart}) {
-    diagram.object(index).Pos[placed].X += step.X;
-    diagram.object(index).Pos[placed].Y += step.Y;
-  }
 }
 
 PersonIconDrop Insert(Diagram& diagram, ViewState& view, int kind, Point canvas,
@@ -59,10 +43,11 @@ PersonIconDrop Insert(Diagram& diagram, ViewState& view, int kind, Point canvas,
   }
 
   if (diagram.count() < kMaxObjects) services.takeSnapshot();
-  if (!CreateNodeAt(diagram, canvas, PicturedNodeTitle(diagram), services.objects)) return PersonIconDrop::Nothing;
+  if (!CreateNodeAt(diagram, canvas, FreeTitle(diagram, kNewPictureNodeTitle), services.objects, true))
+    return PersonIconDrop::Nothing;
   const int index = diagram.count() - 1;
   SetObjectPictureFromBytes(diagram, index, icon->png, "png", pictures);
-  KeepNewNodeInView(diagram, index, chart, services);
+  services.layOut([index](RenderContext& context) { KeepNewNodeInView(context, index); });
   SelectOnly(diagram, view, index);
   return PersonIconDrop::Inserted;
 }

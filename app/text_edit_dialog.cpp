@@ -5,11 +5,9 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include <cstdio>
-
 #include "app/wx_text.h"
 #include "model/cp932.h"
-#include "model/string_table.h"
+#include "view/text_rules.h"
 
 namespace ravelo {
 
@@ -19,7 +17,9 @@ TextEditDialog::TextEditDialog(wxWindow* parent, const std::string& textUtf8, st
       limit_(limit),
       messages_(messages) {
   auto* rows = new wxBoxSizer(wxVERTICAL);
-  edit_ = new wxTextCtrl(this, wxID_ANY, U(textUtf8), wxDefaultPosition, wxSize(360, 160), wxTE_MULTILINE,
+  std::string shown = textUtf8;
+  std::erase(shown, '\r');  // the field breaks its lines with "\n" alone
+  edit_ = new wxTextCtrl(this, wxID_ANY, U(shown), wxDefaultPosition, wxSize(360, 160), wxTE_MULTILINE,
                          wxDefaultValidator, U("text"));
   rows->Add(edit_, 1, wxEXPAND | wxALL, 6);
   auto* buttons = new wxBoxSizer(wxHORIZONTAL);
@@ -36,20 +36,13 @@ TextEditDialog::TextEditDialog(wxWindow* parent, const std::string& textUtf8, st
 }
 
 void TextEditDialog::ShowCount() {
-  char text[32];
-  const std::size_t bytes = Utf8ToCp932(Utf8Of(edit_->GetValue())).text.size();
-  std::snprintf(text, sizeof text, "[%04zu / %zu]", bytes, limit_);
-  counter_->SetLabel(U(text));
+  counter_->SetLabel(U(TextCounter(Utf8Of(edit_->GetValue()), static_cast<int>(limit_))));
 }
 
 void TextEditDialog::OnSave(wxCommandEvent&) {
-  const std::optional<std::string> cp932 = TypedCp932(messages_, Utf8Of(edit_->GetValue()));
+  const std::optional<std::string> cp932 = AcceptedText(Utf8Of(edit_->GetValue()), static_cast<int>(limit_), messages_);
   if (!cp932) return;
-  if (cp932->size() > limit_) {
-    ShowResourceMessage(messages_, "", kMsgTextTooLong, MessageIcon::Stop);
-    return;
-  }
-  saved_ = cp932->empty() ? " " : Cp932ToUtf8(*cp932);
+  saved_ = Cp932ToUtf8(*cp932);
   EndModal(wxID_OK);
 }
 

@@ -46,6 +46,13 @@ class BenchHost final : public ViewHost {
   void CloseTextBox() override {}
   void OpenDocument(const std::string&) override {}
   void LoadPicture(int, const std::string&, std::string_view) override {}
+  int ShowContextMenu(const ContextMenu&, Point) override { return 0; }
+  void FrameCommand(int) override {}
+  std::optional<std::string> EditText(std::string_view, int) override { return std::nullopt; }
+  std::optional<std::string> ChoosePictureFile() override { return std::nullopt; }
+  int ChooseBuiltInPicture() override { return 0; }
+  void FlashBusy(int) override {}
+  void Measure(const std::function<void(Surface&)>&) override {}
 
   Rect asked{};
 

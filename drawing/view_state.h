@@ -21,6 +21,8 @@ struct ViewState {
   // The part of the main link arc chosen: 0 its from end, 9 its to end, 1..5 a shape handle,
   // 99 its line, 100 its title box; -1 none.
   int selectedArcEnd = -1;
+  // The last press on an object hit its picture: Delete then removes the selection's pictures.
+  bool pictureChosen = false;
 
   // The cut of the person icon being inserted (2000, 2100 or 2200), 0 otherwise: while it is set, a
   // picture set into an object is shown at that cut's size.

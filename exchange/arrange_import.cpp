@@ -20,31 +20,15 @@ constexpr int kScatterFactor = 5;
 bool IsEndNode(const DiagramObject& object) { return IsNode(object) && object.IsEndNode != 0; }
 bool IsParentNode(const DiagramObject& object) { return IsNode(object) && object.IsEndNode == 0; }
 
-// The end nodes inside a box at any depth, in table order.
-std::vector<int> EndNodesBelow(const Diagram& diagram, const ChildLists& children, int box) {
-  std::vector<int> nodes = children.DescendantsOf(box);
-  std::erase_if(nodes, [&](int i) { return !IsEndNode(diagram.object(i)); });
-  std::sort(nodes.begin(), nodes.end());
-  return nodes;
-}
-
 void ScatterInsideBoxes(RenderContext& context, const ChildLists& children, const ArrangeServices& services) {
   Diagram& diagram = context.diagram;
   for (int box = 0; box < diagram.count(); ++box) {
     if (!IsParentNode(diagram.object(box)) || diagram.state(box).Level != 0) continue;
     const Rect body = diagram.state(box).BodyRect;
-    Point centre{(body.left + body.right) / 2, (body.top + body.bottom) / 2};
-    bool keepFirst = centre.X == 0 && centre.Y == 0;  // a box never laid out
-    for (int node : EndNodesBelow(diagram, children, box)) {
-      LayoutEndNode(context, node);
-      if (keepFirst) {
-        centre = context.Zoomed(diagram.object(node).Pos[BoxChart]);
-        keepFirst = false;
-        continue;
-      }
-      ScatterAround(context, node, centre, kScatterFactor, static_cast<uint32_t>(services.clock.Now()));
-      LayoutEndNode(context, node);  // later nodes keep clear of where this one went
-    }
+    const Point centre{(body.left + body.right) / 2, (body.top + body.bottom) / 2};
+    const bool laidOut = centre.X != 0 || centre.Y != 0;  // else the box was never laid out
+    ScatterBoxContents(context, children, box, laidOut ? std::optional(centre) : std::nullopt, kScatterFactor,
+                       static_cast<uint32_t>(services.clock.Now()));
   }
 }
 

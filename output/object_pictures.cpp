@@ -369,7 +369,7 @@ bool SetObjectPictureFromBytes(Diagram& diagram, int index, const std::optional<
 }
 
 bool SetObjectBuiltInPicture(Diagram& diagram, int index, int number, const PictureServices& services) {
-  if (services.undo) services.undo->TakeSnapshot(diagram);
+  if (services.takeSnapshot) services.takeSnapshot();
   SetPicture(diagram, index, nullptr);
   DiagramObject& o = diagram.object(index);
   o.DefImage = 0;
@@ -391,28 +391,47 @@ bool SetObjectBuiltInPicture(Diagram& diagram, int index, int number, const Pict
   return true;
 }
 
-bool PasteClipboardPicture(Diagram& diagram, Clipboard& clipboard, UndoHistory* undo, Messages& messages) {
-  const ClipboardPicture read = clipboard.ReadPicture();
-  const char* failure = nullptr;
+namespace {
+
+constexpr std::string_view kClipboardPictureFailed = "クリップボードからのイメージ取得に失敗しました";
+
+void TellClipboardFailure(const char* failure, Messages& messages) {
+  messages.Show(std::string(failure) + std::string(kClipboardPictureFailed), MessageIcon::Stop, MessageButtons::Ok);
+}
+
+// The clipboard's picture as pixels; nothing, after telling the user why, when it gave none.
+std::optional<Picture> ReadClipboardPixels(Clipboard& clipboard, Messages& messages) {
+  ClipboardPicture read = clipboard.ReadPicture();
   switch (read.result) {
-    case ClipboardRead::CannotOpen: failure = "クリップボードオープンエラー\n"; break;
-    case ClipboardRead::NoBitmap: failure = "クリップボードからの取得エラー\n"; break;
-    case ClipboardRead::CannotConvert: failure = "DIBへの変換エラー\n"; break;
-    case ClipboardRead::Done: break;
+    case ClipboardRead::CannotOpen:
+      TellClipboardFailure("クリップボードオープンエラー\n", messages);
+      return std::nullopt;
+    case ClipboardRead::NoBitmap:
+      TellClipboardFailure("クリップボードからの取得エラー\n", messages);
+      return std::nullopt;
+    case ClipboardRead::CannotConvert:
+      TellClipboardFailure("DIBへの変換エラー\n", messages);
+      return std::nullopt;
+    case ClipboardRead::Done:
+      break;
   }
-  std::vector<uint8_t> jpeg;
-  if (failure == nullptr) {
-    ImageEncodeOptions options;
-    options.jpegQuality = 100;
-    jpeg = EncodeImageFile(read.pixels, ImageFormat::Jpeg, options);
-    if (jpeg.empty()) failure = "セーブエラー\n";
-  }
-  if (failure != nullptr) {
-    messages.Show(std::string(failure) + "クリップボードからのイメージ取得に失敗しました", MessageIcon::Stop,
-                  MessageButtons::Ok);
+  return std::move(read.pixels);
+}
+
+}  // namespace
+
+bool PasteClipboardPicture(Diagram& diagram, Clipboard& clipboard, const std::function<void()>& takeSnapshot,
+                           Messages& messages) {
+  const std::optional<Picture> pixels = ReadClipboardPixels(clipboard, messages);
+  if (!pixels) return false;
+  ImageEncodeOptions options;
+  options.jpegQuality = 100;
+  const std::vector<uint8_t> jpeg = EncodeImageFile(*pixels, ImageFormat::Jpeg, options);
+  if (jpeg.empty()) {
+    TellClipboardFailure("セーブエラー\n", messages);
     return false;
   }
-  if (undo) undo->TakeSnapshot(diagram);
+  if (takeSnapshot) takeSnapshot();
   for (int i = 0; i < diagram.count(); ++i) {
     if (!diagram.state(i).Selected) continue;
     DiagramObject& o = diagram.object(i);
@@ -421,6 +440,15 @@ bool PasteClipboardPicture(Diagram& diagram, Clipboard& clipboard, UndoHistory* 
     SetPicture(diagram, i, PictureFromBytes(jpeg));
   }
   return true;
+}
+
+bool WriteClipboardBitmap(Clipboard& clipboard, const std::string& path, std::string_view format,
+                          Messages& messages) {
+  const std::optional<Picture> pixels = ReadClipboardPixels(clipboard, messages);
+  if (!pixels) return false;
+  if (SaveBitmapAsFile(*pixels, pixels->width, pixels->height, path, format, 100, messages)) return true;
+  TellClipboardFailure("セーブエラー\n", messages);
+  return false;
 }
 
 void DuplicatePicture(Diagram& diagram, int index) {

@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "model/diagram.h"
-#include "model/undo_history.h"
 #include "platform/clipboard.h"
 #include "platform/messages.h"
 #include "platform/picture_codec.h"
@@ -82,7 +81,7 @@ std::vector<uint8_t> EncodeBitmapWithKeyColour(const Picture& picture, int width
 struct PictureServices {
   Messages& messages;
   const SettingsStore& settings;
-  UndoHistory* undo = nullptr;  // the snapshot a built-in picture takes of its own
+  std::function<void()> takeSnapshot;  // the undo snapshot a built-in picture takes of its own
   int displayBits = 24;
   // While a person icon is being inserted, the displayed size it asks for replaces the usual rule.
   std::function<PictureSize(PictureSize picture)> personIconSize;
@@ -106,7 +105,13 @@ bool SetObjectBuiltInPicture(Diagram& diagram, int index, int number, const Pict
 // Sets the picture on the clipboard, as a JPEG of quality 100, into every selected object, keeping
 // their displayed sizes; one undo step. False, after telling the user, when the clipboard gave no
 // picture.
-bool PasteClipboardPicture(Diagram& diagram, Clipboard& clipboard, UndoHistory* undo, Messages& messages);
+bool PasteClipboardPicture(Diagram& diagram, Clipboard& clipboard, const std::function<void()>& takeSnapshot,
+                           Messages& messages);
+
+// Writes the picture on the clipboard at its own size as a file of the format (quality 100). False,
+// after telling the user why, when the clipboard gave no picture or the file was not written.
+bool WriteClipboardBitmap(Clipboard& clipboard, const std::string& path, std::string_view format,
+                          Messages& messages);
 
 // Gives a pasted copy of an object a picture of its own.
 void DuplicatePicture(Diagram& diagram, int index);

@@ -1,5 +1,4 @@
-// Files dragged onto the view from the file manager: what a drop does in the chart shown, and the
-// node a picture dropped on empty canvas comes with.
+// Files dragged onto the view from the file manager: what a drop does in the chart shown.
 #pragma once
 
 #include <string>
@@ -8,7 +7,6 @@
 
 #include "charts/chart_rules.h"
 #include "model/diagram.h"
-#include "model/object_defaults.h"
 
 namespace ravelo {
 
@@ -29,15 +27,5 @@ struct FileDrop {
 // What files dropped at a canvas point do in the chart shown: only the first file counts.
 FileDrop DecideFileDrop(const Diagram& diagram, const ChartRules& rules, const std::vector<std::string>& paths,
                         Point canvas);
-
-// The title of a node made for a dropped picture, cp932: "新規 ノード%d" with the smallest number
-// from 1 to 2000 that no title of that form uses, 2000 when they all are.
-std::string PicturedNodeTitle(const Diagram& diagram);
-
-// Makes an end node with the title from the defaults at a canvas point of the chart shown: its place
-// in the Box, Star and Flow charts is the point in document units, kept in the view area; the Action
-// chart places it itself. It becomes the main selection; the levels are worked out again. False,
-// after the message, when the table is full.
-bool CreateNodeAt(Diagram& diagram, Point canvas, std::string_view titleCp932, const ObjectServices& services);
 
 }  // namespace ravelo

@@ -13,13 +13,14 @@
 namespace ravelo {
 namespace {
 
-int Chart(const Diagram& diagram) { return DrawnChart(diagram.header); }
+int Chart(const DocumentHeader& header) { return DrawnChart(header); }
+int Chart(const Diagram& diagram) { return Chart(diagram.header); }
 
-Rect ViewArea(const DocumentHeader& header) {
-  const int chart = DrawnChart(header);
+Rect ViewArea(const DocumentHeader& header, int chart) {
   return {0, 0, ZoomedLength(header.ViewWidth[chart], header.Zoom[chart]),
           ZoomedLength(header.ViewHeight[chart], header.Zoom[chart])};
 }
+Rect ViewArea(const DocumentHeader& header) { return ViewArea(header, Chart(header)); }
 
 // The shift that brings r back inside area (nothing when it fits or is larger).
 Point ShiftInside(const Rect& area, const Rect& r) {
@@ -66,8 +67,12 @@ Rect SelectionBounds(const Diagram& diagram, bool boxMove) {
 }
 
 Rect KeptInView(const DocumentHeader& header, const Rect& r) {
-  const Point shift = ShiftInside(ViewArea(header), r);
+  const Point shift = ShiftIntoView(header, Chart(header), r);
   return OffsetRect(r, shift.X, shift.Y);
+}
+
+Point ShiftIntoView(const DocumentHeader& header, int chart, const Rect& r) {
+  return ShiftInside(ViewArea(header, chart), r);
 }
 
 void MoveSelectedNodes(Diagram& diagram, const ChartRules& rules, Point displacement) {

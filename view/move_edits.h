@@ -22,6 +22,9 @@ Rect SelectionBounds(const Diagram& diagram, bool boxMove);
 
 // Where the ghost of a rectangle moved by (dx, dy) stands, shifted back inside the view area.
 Rect KeptInView(const DocumentHeader& header, const Rect& r);
+// The shift (canvas pixels) that brings r back inside the view area of a chart; (0, 0) when it
+// lies inside or is larger.
+Point ShiftIntoView(const DocumentHeader& header, int chart, const Rect& r);
 
 // Moves the selected nodes by a canvas displacement in the chart shown (a box moves the end nodes
 // below it that are not selected themselves). A node whose body would leave the view area is pushed

@@ -16,8 +16,6 @@
 #include "model/string_table.h"
 #include "view/chart_area.h"
 #include "charts/action/action_view.h"
-#include "output/object_pictures.h"
-#include "view/file_drop.h"
 #include "view/hit_test.h"
 #include "view/hover.h"
 #include "view/in_place_edit.h"
@@ -427,6 +425,7 @@ void ViewController::StartMoveOf(int index, Point canvas) {
 // The press on an object; the properties pane's type to show, or -1 when nothing was hit.
 int ViewController::PressOnObject(Point canvas, unsigned flags) {
   const HitResult hit = HitTestObjects(diagram_, Rules(), canvas);
+  view_.pictureChosen = hit.OnImage;
   if (hit.Index < 0) return -1;
   const int i = hit.Index;
   const ObjectState& state = diagram_.state(i);
@@ -1188,45 +1187,6 @@ bool ViewController::OnFileDragOver() {
   const DropAnswer answer = AnswerDrop(Chart(), settings_.DspGuide == 1);
   if (!answer.statusText.empty()) host_.SetGuideText(answer.statusText);
   return answer.accepted;
-}
-
-bool ViewController::OnFileDrop(Point client, const std::vector<std::string>& paths) {
-  StopHoverAnimation();
-  if (!CommitInPlaceEdit()) return false;
-  const FileDrop drop = DecideFileDrop(diagram_, Rules(), paths, Canvas(client));
-  switch (drop.kind) {
-    case FileDropKind::Nothing:
-      return false;
-    case FileDropKind::OpenDocument:
-      host_.OpenDocument(drop.path);
-      return true;
-    case FileDropKind::SetPicture: {
-      ClearSelection(diagram_, view_);
-      diagram_.state(drop.object).Selected = 1;
-      diagram_.header.CurrentObject = drop.object;
-      AfterSelectionChange(PaneTypeOf(diagram_, view_, false));
-      const std::string type = AcceptedPictureType(drop.path, host_.messages());
-      if (type.empty() || host_.messages().Show("現在セットされているイメージを変更しますか", MessageIcon::Question,
-                                                MessageButtons::YesNo) != MessageAnswer::Yes)
-        return false;
-      host_.TakeSnapshot();
-      host_.LoadPicture(drop.object, drop.path, type);
-      AfterEdit();
-      return true;
-    }
-    case FileDropKind::NewPicturedNode: {
-      const std::string type = AcceptedPictureType(drop.path, host_.messages());
-      if (type.empty()) return false;
-      host_.TakeSnapshot();
-      ClearSelection(diagram_, view_);
-      if (!CreateNodeAt(diagram_, drop.at, PicturedNodeTitle(diagram_), objects_)) return false;
-      host_.LoadPicture(diagram_.count() - 1, drop.path, type);
-      AfterEdit();
-      host_.SelectionChanged(kPaneNode);
-      return true;
-    }
-  }
-  return false;
 }
 
 // --- commands ---

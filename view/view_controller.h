@@ -90,10 +90,8 @@ class ViewController {
   bool Editing() const { return view_.editTarget != ViewState::kEditNone; }
 
   // Files dragged over the view from the file manager: whether the chart shown takes them (the
-  // Action chart says why not in the guide text); dropped at a client point: a document is opened,
-  // a picture set into the object there or into a new node. False when the drop did nothing.
+  // Action chart says why not in the guide text). The drop is the editing commands'.
   bool OnFileDragOver();
-  bool OnFileDrop(Point client, const std::vector<std::string>& paths);
 
   // A tick of a timer the view started.
   void OnTimer(ViewTimer timer);

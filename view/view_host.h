@@ -2,6 +2,9 @@
 // The editor's view window implements it on the toolkit; tests use a recording fake.
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,6 +13,8 @@
 #include "render/surface.h"
 
 namespace ravelo {
+
+struct ContextMenu;
 
 enum class ViewCursor {
   Arrow,
@@ -68,6 +73,19 @@ class ViewHost {
   // The ZOOM context menu at a client point.
   virtual void ShowZoomMenu(Point client) = 0;
 
+  // What the editing commands ask of the window: a right-click menu shown at a client point (the
+  // command chosen, 0 for none); a command of the menus that the frame carries; the text dialog
+  // (cp932 in and out; nothing when cancelled); a picture file or a built-in picture (0: none)
+  // chosen; the wait cursor for a moment; a surface that measures as the paint does, for the
+  // layouts the commands run.
+  virtual int ShowContextMenu(const ContextMenu& menu, Point client) = 0;
+  virtual void FrameCommand(int command) = 0;
+  virtual std::optional<std::string> EditText(std::string_view textCp932, int limitBytes) = 0;
+  virtual std::optional<std::string> ChoosePictureFile() = 0;
+  virtual int ChooseBuiltInPicture() = 0;
+  virtual void FlashBusy(int milliseconds) = 0;
+  virtual void Measure(const std::function<void(Surface&)>& use) = 0;
+
   // The frame's side: the selection changed (the status counts and the properties pane, told
   // which of its types to show); the document is about to change (the undo snapshot); it changed
   // (marked modified, counts refreshed).
@@ -91,8 +109,8 @@ class ViewHost {
   virtual void CloseTextBox() = 0;
 
   // The frame's side of a file dropped on the view: another document opened (after the question
-  // about unsaved changes), a picture file loaded into an object (the caller asked and took the
-  // undo snapshot).
+  // about unsaved changes), a picture file loaded into an object with the wait cursor shown (the
+  // caller asked and took the undo snapshot).
   virtual void OpenDocument(const std::string& path) = 0;
   virtual void LoadPicture(int index, const std::string& path, std::string_view type) = 0;
 };

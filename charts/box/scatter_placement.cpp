@@ -1,5 +1,9 @@
 #include "charts/box/scatter_placement.h"
 
+#include <algorithm>
+
+#include "drawing/node_layout.h"
+
 namespace ravelo {
 
 namespace {
@@ -41,6 +45,27 @@ void ScatterAround(RenderContext& context, int node, Point target, int factor, u
         return;
       }
     }
+  }
+}
+
+std::vector<int> EndNodesBelow(const Diagram& diagram, const ChildLists& children, int box) {
+  std::vector<int> nodes = children.DescendantsOf(box);
+  std::erase_if(nodes, [&](int i) { return !IsNode(diagram.object(i)) || diagram.object(i).IsEndNode == 0; });
+  std::sort(nodes.begin(), nodes.end());
+  return nodes;
+}
+
+void ScatterBoxContents(RenderContext& context, const ChildLists& children, int box, std::optional<Point> target,
+                        int factor, uint32_t seed) {
+  Diagram& diagram = context.diagram;
+  for (int node : EndNodesBelow(diagram, children, box)) {
+    LayoutEndNode(context, node);
+    if (!target) {
+      target = context.Zoomed(diagram.object(node).Pos[context.chart]);
+      continue;
+    }
+    ScatterAround(context, node, *target, factor, seed);
+    LayoutEndNode(context, node);
   }
 }
 

@@ -4,8 +4,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 #include "drawing/render_context.h"
+#include "model/hierarchy.h"
 
 namespace ravelo {
 
@@ -15,5 +18,15 @@ namespace ravelo {
 // becomes the node's position in the chart shown; without one the position stays. The random
 // generator is seeded with seed first.
 void ScatterAround(RenderContext& context, int node, Point target, int factor, uint32_t seed);
+
+// The end nodes inside a box at any depth, in table order.
+std::vector<int> EndNodesBelow(const Diagram& diagram, const ChildLists& children, int box);
+
+// Places every end node below the box, in table order, by ScatterAround around target (canvas
+// pixels), the generator seeded with seed (the time) for each node. Without a target the first of
+// them keeps its place, which becomes the target of the others. Each node is laid out in the chart
+// shown before it is placed and again after, so that the later ones keep clear of it.
+void ScatterBoxContents(RenderContext& context, const ChildLists& children, int box, std::optional<Point> target,
+                        int factor, uint32_t seed);
 
 }  // namespace ravelo

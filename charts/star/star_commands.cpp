@@ -48,22 +48,23 @@ std::vector<int> RingMembers(const Diagram& diagram, RingNodes nodes, int centre
 
 }  // namespace
 
-bool ResetStarChart(RenderContext& context, Messages& messages, UndoHistory& history, uint32_t seed) {
+bool ResetStarChart(RenderContext& context, Messages& messages, const std::function<void()>& takeSnapshot,
+                    uint32_t seed) {
   if (context.chart != StarChart) return false;
   if (messages.Show(kResetPositionsQuestion, MessageIcon::Question, MessageButtons::YesNo) !=
       MessageAnswer::Yes)
     return false;
-  history.TakeSnapshot(context.diagram);
+  takeSnapshot();
   StarLayout(context, seed);
   return true;
 }
 
-bool PlaceOnRing(Diagram& diagram, RingNodes nodes, UndoHistory& history) {
+bool PlaceOnRing(Diagram& diagram, RingNodes nodes, const std::function<void()>& takeSnapshot) {
   const int centre = diagram.header.CurrentObject;
   if (centre < 0 || centre >= diagram.count() || IsLinkArc(diagram.object(centre))) return false;
   const std::vector<int> members = RingMembers(diagram, nodes, centre);
   if (members.empty()) return false;
-  history.TakeSnapshot(diagram);
+  takeSnapshot();
 
   const int chart = DrawnChart(diagram.header);
   const Point middle = diagram.object(centre).Pos[chart];

@@ -6,9 +6,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "drawing/render_context.h"
-#include "model/undo_history.h"
 #include "platform/messages.h"
 
 namespace ravelo {
@@ -20,7 +20,8 @@ inline constexpr std::string_view kResetPositionsQuestion =
 
 // In the Star chart, after the question is answered Yes: a snapshot, then StarLayout. False in any
 // other chart or when declined.
-bool ResetStarChart(RenderContext& context, Messages& messages, UndoHistory& history, uint32_t seed);
+bool ResetStarChart(RenderContext& context, Messages& messages, const std::function<void()>& takeSnapshot,
+                    uint32_t seed);
 
 // Which nodes the ring placement takes around the main selection.
 enum class RingNodes {
@@ -35,7 +36,7 @@ enum class RingNodes {
 // nodes on the first turn, the radius growing with every node. The main selection itself stays
 // where it is. False, without a snapshot, when the main selection is not a node or there is no node
 // to move.
-bool PlaceOnRing(Diagram& diagram, RingNodes nodes, UndoHistory& history);
+bool PlaceOnRing(Diagram& diagram, RingNodes nodes, const std::function<void()>& takeSnapshot);
 
 // The view of the Star chart resized from one size to another (document units) with automatic
 // adjustment on: every placed node's Star position is scaled by new size / old size per axis, each

@@ -44,4 +44,18 @@ ClipboardPicture WxClipboard::ReadPicture() {
   return read;
 }
 
+std::optional<std::string> WxClipboard::ReadText() {
+  wxClipboardLocker locker;
+  if (!locker || !wxTheClipboard->IsSupported(wxDF_UNICODETEXT)) return std::nullopt;
+  wxTextDataObject data;
+  if (!wxTheClipboard->GetData(data)) return std::nullopt;
+  return data.GetText().utf8_string();
+}
+
+bool WxClipboard::WriteText(std::string_view utf8) {
+  wxClipboardLocker locker;
+  if (!locker) return false;
+  return wxTheClipboard->SetData(new wxTextDataObject(wxString::FromUTF8(utf8.data(), utf8.size())));
+}
+
 }  // namespace ravelo

@@ -29,6 +29,14 @@ TEST(HoverAnimationKey, SwitchesOffInMemoryAndBackOnWithTheStoredCount) {
   EXPECT_TRUE(s.values.size() == 1) << "the key writes nothing";
 }
 
+TEST(GuideKey, F2TurnsTheGuideTextsOffAndOnAgain) {
+  SystemSettings held;
+  EXPECT_EQ(ToggleGuideTexts(held), "ステータスバーに操作ガイドを表示しないように設定しました");
+  EXPECT_EQ(held.DspGuide, 0);
+  EXPECT_EQ(ToggleGuideTexts(held), "ステータスバーに操作ガイドを表示するように設定しました");
+  EXPECT_EQ(held.DspGuide, 1);
+}
+
 class UndoFileCleanup : public ::testing::Test {
  protected:
   void SetUp() override {

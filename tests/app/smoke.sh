@@ -95,6 +95,13 @@ click() {
   [ "$shown" = shown ] || fail "$2 is not on the screen: $line"
   xdotool mousemove $((x + 12)) $((y + height / 2)) click 1
 }
+# centre LOG I: the screen point of the middle of object I's title rectangle, from the view's place
+# and the rectangle the script logged last ("log-view", "log-rect I").
+centre() {
+  awk -v i="$2" '$1 == "view" && !seen { vx = $2; vy = $3; seen = 1 }
+    $1 == "rect" && $2 == i { x = ($3 + $5) / 2; y = ($4 + $6) / 2 }
+    END { printf "%d %d\n", vx + x, vy + y }' "$work/$1"
+}
 titles() { "$cli" dump "$1" | grep -o '"Title":"[^"]*"' | tr '\n' ' '; }
 titles_are() { [ "$(titles "$1")" = "$2" ]; }
 # expect_titles FILE TITLES: the saved document comes to hold these titles.
@@ -363,6 +370,93 @@ print(' '.join('%d>%d' % (o['Serial'], o['ToSerial']) for o in d['objects'] if o
     [ "$(node 3 IsEndNode)" = 1 ] || fail "Ctrl+Z left the target a parent node"
     ;;
 
+  delete-key)
+    # Real input: a click selects a node, the Delete key deletes it with its link arc once the
+    # question is answered Yes, and the document saved with Ctrl+S no longer holds them.
+    command -v xdotool >/dev/null || { echo "xdotool is not installed: skipped"; exit 77; }
+    "$make_document" "$work/doc.rvl" --spread
+    script delete "answer yes" "log-view" "log-rect 1" "wait-file $work/deleted" "quit"
+    run delete "$work/doc.rvl" &
+    program=$!
+    wait_for delete.log '^rect 1 '
+    read -r x y < <(centre delete.log 1)
+    xdotool mousemove "$x" "$y" click 1
+    xdotool key Delete
+    wait_for delete.log '^message question yes '
+    xdotool key ctrl+s
+    expect_titles "$work/doc.rvl" '"Title":"group" "Title":"b" "Title":"c" '
+    touch "$work/deleted"
+    wait "$program" || fail "the program failed"
+    expect delete.log "message question yes 選択されているオブジェクトを削除してもよろしいですか"
+    [ "$("$cli" info "$work/doc.rvl")" = "Arc 0(0) P-Node 1(0) E-Node 2(1) Object 3" ] ||
+      fail "the link arc of the deleted node is left: $("$cli" info "$work/doc.rvl")"
+    ;;
+
+  copy-paste-undo)
+    # Real keys: a node clicked is copied with Ctrl+C and pasted with Ctrl+V, picture and all;
+    # Ctrl+Z then leaves the saved document as it was before, and a Ctrl+V after it does nothing.
+    command -v xdotool >/dev/null || { echo "xdotool is not installed: skipped"; exit 77; }
+    "$make_document" "$work/doc.rvl" --spread
+    script paste "log-view" "log-rect 3" "wait-file $work/pasted" "quit"
+    run paste "$work/doc.rvl" &
+    program=$!
+    wait_for paste.log '^rect 3 '
+    read -r _ vx vy _ < <(grep -m1 '^view ' "$work/paste.log")
+    read -r x y < <(centre paste.log 3)
+    xdotool mousemove $((vx + 700)) $((vy + 500)) key ctrl+s
+    patiently test -f "$work/doc(back).RVL" || fail "Ctrl+S saved nothing"
+    "$cli" dump "$work/doc.rvl" >"$work/before.json"
+    xdotool mousemove "$x" "$y" click 1
+    xdotool key ctrl+c ctrl+v ctrl+s
+    counted() { [ "$("$cli" info "$work/doc.rvl")" = "$1" ]; }
+    patiently counted "Arc 1(0) P-Node 1(0) E-Node 4(2) Object 6" ||
+      fail "the paste saved $("$cli" info "$work/doc.rvl")"
+    "$cli" dump "$work/doc.rvl" | python3 -c '
+import json, sys
+o = json.load(sys.stdin)["objects"]
+copy, original = o[5], o[3]
+assert copy["Title"] == original["Title"] == "c", copy["Title"]
+assert copy["ToSerial"] == original["Serial"] and copy["Serial"] == 5, (copy["Serial"], copy["ToSerial"])
+assert copy["Image"] and copy["ImageBytes"] == original["ImageBytes"] > 0
+assert copy["Pos"][0] == {"X": original["Pos"][0]["X"] + 10, "Y": original["Pos"][0]["Y"] + 10}, copy["Pos"]
+' || fail "the pasted node is not a copy of the clicked one"
+    # After the undo the copies are forgotten: Ctrl+V pastes nothing.
+    xdotool key ctrl+z ctrl+v ctrl+s
+    patiently counted "Arc 1(0) P-Node 1(0) E-Node 3(1) Object 5" || fail "Ctrl+Z left $("$cli" info "$work/doc.rvl")"
+    touch "$work/pasted"
+    wait "$program" || fail "the program failed"
+    "$cli" dump "$work/doc.rvl" | cmp -s - "$work/before.json" ||
+      fail "the document after the undo differs: $(diff <("$cli" dump "$work/doc.rvl" | tr ',' '\n') <(tr ',' '\n' <"$work/before.json") | head)"
+    ;;
+
+  context-menu)
+    # Real right clicks: the node menu's "テキストの変更(&T)" opens the text dialog, whose text is
+    # changed and saved; the node menu's "削除(&D)" deletes another node once the question is
+    # answered Yes. The document saved with Ctrl+S holds the new title and not the deleted node.
+    command -v xdotool >/dev/null || { echo "xdotool is not installed: skipped"; exit 77; }
+    "$make_document" "$work/doc.rvl" --spread
+    script menu "log-view" "log-rect 1" "log-rect 2" "wait-file $work/typed" "dialog-log" \
+      "screenshot $work/dialog.png" "dialog-set text 新しい名前" "dialog-press ok" "answer yes" "log-title" \
+      "wait-file $work/deleted" "quit"
+    run menu "$work/doc.rvl" &
+    program=$!
+    wait_for menu.log '^rect 2 '
+    read -r x y < <(centre menu.log 2)
+    xdotool mousemove "$x" "$y" click 3 sleep 0.5 key t
+    touch "$work/typed"
+    wait_for menu.log '^title '
+    read -r x y < <(centre menu.log 1)
+    xdotool mousemove "$x" "$y" click 3 sleep 0.5 key d
+    wait_for menu.log '^message question yes '
+    xdotool key ctrl+s
+    expect_titles "$work/doc.rvl" '"Title":"group" "Title":"新しい名前" "Title":"c" '
+    touch "$work/deleted"
+    wait "$program" || fail "the program failed"
+    expect menu.log "dialog テキストの編集"
+    expect menu.log "control text b"
+    expect menu.log "message question yes 選択されているオブジェクトを削除してもよろしいですか"
+    ;;
+
   edit-keys)
     # Real input: a double-click on a node opens its title in place; Ctrl+A selects the text, Return
     # gives the typed title a line break and Ctrl+S stores the edit before it saves. Then a click
@@ -374,10 +468,6 @@ print(' '.join('%d>%d' % (o['Serial'], o['ToSerial']) for o in d['objects'] if o
     run edit "$work/doc.rvl" &
     program=$!
     wait_for edit.log '^rect 2 '
-    read -r _ vx vy _ < <(grep -m1 '^view ' "$work/edit.log")
-    # centre I: the screen point of the middle of object I's title rectangle.
-    centre() { awk -v i="$1" -v vx="$vx" -v vy="$vy" '$1 == "rect" && $2 == i {
-      printf "%d %d\n", vx + ($3 + $5) / 2, vy + ($4 + $6) / 2 }' "$work/edit.log"; }
     # field SERIAL FIELD: a field of the node with that serial in the saved document.
     field() {
       "$cli" dump "$work/doc.rvl" | python3 -c "import json, sys
@@ -385,7 +475,7 @@ d = json.load(sys.stdin)
 print(repr([o for o in d['objects'] if o['Kind'] == 2 and o['Serial'] == $1][0]['$2']))"
     }
     field_is() { [ "$(field "$1" "$2")" = "$3" ]; }
-    read -r ax ay < <(centre 1)
+    read -r ax ay < <(centre edit.log 1)
     xdotool mousemove "$ax" "$ay" click --repeat 2 --delay 80 1
     touch "$work/opened"
     wait_for edit.log '^window edit-box .* shown$'
@@ -397,7 +487,7 @@ print(repr([o for o in d['objects'] if o['Kind'] == 2 and o['Serial'] == $1][0][
     patiently field_is 2 Title "'Renamed\\r\\nNode'" || fail "the edited title is $(field 2 Title)"
     touch "$work/stored"
     wait_for edit.log '^selection '
-    read -r bx by < <(centre 2)
+    read -r bx by < <(centre edit.log 2)
     xdotool mousemove "$bx" "$by" click 1
     xdotool key Right Right Down ctrl+Left
     touch "$work/moved"

@@ -9,8 +9,10 @@
 #include "model/document_file.h"
 #include "platform/cab/gcab_cabinet.h"
 #include "platform/codec/document_picture_codec.h"
+#include "model/undo_history.h"
 #include "platform/image_file.h"
 #include "tests/support/diagram_builder.h"
+#include "tests/support/fake_clipboard.h"
 #include "tests/support/memory_settings.h"
 #include "tests/support/recording_messages.h"
 #include "tests/support/scratch_folder.h"
@@ -188,7 +190,7 @@ TEST_F(PictureTest, AJpegReplacingATransparentPictureLeavesNoTransparency) {
 TEST_F(PictureTest, BuiltInPicturesAreWhiteKeyedAndSizedByTheirKindsDefaults) {
   DocumentPictureCodec codec;
   UndoHistory undo(folder_, codec);
-  services.undo = &undo;
+  services.takeSnapshot = [&] { undo.TakeSnapshot(d); };
   settings.WriteInt("BoxDef", "ImageW", 48);
   ASSERT_TRUE(SetObjectBuiltInPicture(d, 0, 5, services));
   EXPECT_EQ(d.object(0).DefImage, 5);
@@ -273,12 +275,7 @@ TEST_F(PictureTest, PicturesSurviveADocumentSavedAndOpenedAgain) {
 namespace ravelo {
 namespace {
 
-class FakeClipboard final : public Clipboard {
- public:
-  bool HasPicture() override { return picture.result == ClipboardRead::Done; }
-  ClipboardPicture ReadPicture() override { return picture; }
-  ClipboardPicture picture;
-};
+using testing::FakeClipboard;
 
 TEST_F(PictureTest, AClipboardPictureGoesAsJpegIntoEverySelectedObjectKeepingTheirSizes) {
   testing::AddNode(d, 2);
@@ -293,7 +290,7 @@ TEST_F(PictureTest, AClipboardPictureGoesAsJpegIntoEverySelectedObjectKeepingThe
   clipboard.picture.pixels = Filled(640, 480, Rgb(30, 60, 90));
   DocumentPictureCodec codec;
   UndoHistory undo(folder_, codec);
-  ASSERT_TRUE(PasteClipboardPicture(d, clipboard, &undo, messages));
+  ASSERT_TRUE(PasteClipboardPicture(d, clipboard, [&] { undo.TakeSnapshot(d); }, messages));
   EXPECT_EQ(undo.UndoCount(), 1);
   EXPECT_EQ(d.object(1).Image, 0) << "not selected";
   for (int i : {0, 2}) {
@@ -318,7 +315,7 @@ TEST_F(PictureTest, AClipboardWithoutPictureIsToldAndChangesNothing) {
                        Case{ClipboardRead::NoBitmap, "クリップボードからの取得エラー\n"},
                        Case{ClipboardRead::CannotConvert, "DIBへの変換エラー\n"}}) {
     clipboard.picture.result = c.result;
-    EXPECT_FALSE(PasteClipboardPicture(d, clipboard, nullptr, messages));
+    EXPECT_FALSE(PasteClipboardPicture(d, clipboard, {}, messages));
     EXPECT_EQ(messages.shown.back().text, std::string(c.prefix) + "クリップボードからのイメージ取得に失敗しました");
     EXPECT_EQ(messages.shown.back().icon, MessageIcon::Stop);
   }

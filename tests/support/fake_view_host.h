@@ -2,10 +2,13 @@
 // size and scroll position the test sets.
 #pragma once
 
+#include <deque>
 #include <string>
 #include <vector>
 
 #include "tests/support/recording_messages.h"
+#include "tests/support/recording_surface.h"
+#include "view/context_menu.h"
 #include "view/view_host.h"
 
 namespace ravelo::testing {
@@ -29,6 +32,27 @@ class FakeViewHost final : public ViewHost {
   void SelectionChanged(int paneType) override { paneTypes.push_back(paneType); }
   void TakeSnapshot() override { ++snapshots; }
   void DocumentChanged() override { ++changes; }
+  int ShowContextMenu(const ContextMenu& menu, Point at) override {
+    menus.push_back(menu);
+    menuPoints.push_back(at);
+    return menuChoice;
+  }
+  void FrameCommand(int command) override { frameCommands.push_back(command); }
+  std::optional<std::string> EditText(std::string_view text, int limit) override {
+    editedTexts.emplace_back(text);
+    editLimits.push_back(limit);
+    if (textAnswers.empty()) return std::nullopt;
+    std::optional<std::string> answer = textAnswers.front();
+    textAnswers.pop_front();
+    return answer;
+  }
+  std::optional<std::string> ChoosePictureFile() override { return pictureFile; }
+  int ChooseBuiltInPicture() override { return builtInPicture; }
+  void FlashBusy(int milliseconds) override { flashes.push_back(milliseconds); }
+  void Measure(const std::function<void(Surface&)>& use) override {
+    ++measures;
+    use(measuring);
+  }
   void RedrawFeedbackIn(const Rect& client) override { feedbackAreas.push_back(client); }
   void StartTimer(ViewTimer, int periodMs) override { timerPeriod = periodMs; }
   void StopTimer(ViewTimer) override { timerPeriod = 0; }
@@ -61,6 +85,19 @@ class FakeViewHost final : public ViewHost {
   std::vector<Point> zoomMenus;
   std::vector<int> paneTypes;
   RecordingMessages recorded;
+
+  std::vector<ContextMenu> menus;
+  std::vector<Point> menuPoints;
+  int menuChoice = 0;  // what the user picks from a menu shown
+  std::vector<int> frameCommands;
+  std::vector<std::string> editedTexts;  // what the text dialog was opened with
+  std::vector<int> editLimits;
+  std::deque<std::optional<std::string>> textAnswers;  // what it gives back, in turn
+  std::optional<std::string> pictureFile;
+  int builtInPicture = 0;
+  std::vector<int> flashes;
+  int measures = 0;
+  RecordingSurface measuring;
   std::vector<Rect> feedbackAreas;
   int timerPeriod = 0;  // 0 while the timer is stopped
   uint32_t seed = 1;

@@ -1,5 +1,5 @@
 // Files dropped from the file manager, without a window: what a drop does in each case, the title of
-// the node a picture comes with, and the view controller carrying the drop out through its host.
+// the node a picture comes with, and the editing commands carrying the drop out through the host.
 #include "view/file_drop.h"
 
 #include <gtest/gtest.h>
@@ -8,15 +8,16 @@
 
 #include "model/cp932.h"
 #include "tests/support/scratch_folder.h"
-#include "tests/view/controller_fixture.h"
+#include "tests/view/edit_fixture.h"
+#include "view/node_edits.h"
 
 namespace ravelo::testing {
 namespace {
 
-class FileDropTest : public ControllerTest {
+class FileDropTest : public EditTest {
  protected:
   void SetUp() override {
-    ControllerTest::SetUp();
+    EditTest::SetUp();
     picture = Touch("red.png");
     document = Touch("other.RVL");
     text = Touch("notes.txt");
@@ -52,11 +53,11 @@ TEST_F(FileDropTest, WhatADropDoes) {
 }
 
 TEST_F(FileDropTest, TheNewNodeTakesTheSmallestFreeNumber) {
-  EXPECT_EQ(Cp932ToUtf8(PicturedNodeTitle(*diagram)), "新規 ノード1");
+  EXPECT_EQ(Cp932ToUtf8(FreeTitle(*diagram, kNewPictureNodeTitle)), "新規 ノード1");
   SetFieldText(Object(a).Title, Utf8ToCp932("新規 ノード1").text, kTitleBytes);
   SetFieldText(Object(b).Title, Utf8ToCp932("新規 ノード3").text, kTitleBytes);
   SetFieldText(Object(c).Title, Utf8ToCp932("新規ノード2").text, kTitleBytes);
-  EXPECT_EQ(Cp932ToUtf8(PicturedNodeTitle(*diagram)), "新規 ノード2") << "the form without the space is another";
+  EXPECT_EQ(Cp932ToUtf8(FreeTitle(*diagram, kNewPictureNodeTitle)), "新規 ノード2") << "the form without the space is another";
 }
 
 TEST_F(FileDropTest, TheActionChartRefusesADragAndSaysWhy) {
@@ -64,7 +65,7 @@ TEST_F(FileDropTest, TheActionChartRefusesADragAndSaysWhy) {
   diagram->header.CurrentChart = ActionChart;
   EXPECT_FALSE(controller.OnFileDragOver());
   EXPECT_EQ(host.guide, "アクションチャートにはドラッグ＆ドロップできません");
-  EXPECT_FALSE(controller.OnFileDrop(Client(Centre(State(b).ObjectRect)), {picture}));
+  EXPECT_FALSE(commands.OnFileDrop(Client(Centre(State(b).ObjectRect)), {picture}));
   EXPECT_TRUE(host.loadedPictures.empty());
 }
 
@@ -72,13 +73,13 @@ TEST_F(FileDropTest, APictureOnAnObjectIsSetAfterTheQuestion) {
   const Point onB = Centre(State(b).ObjectRect);
   Click(Centre(State(a).ObjectRect));
   host.recorded.answer = MessageAnswer::No;
-  EXPECT_FALSE(controller.OnFileDrop(Client(onB), {picture}));
+  EXPECT_FALSE(commands.OnFileDrop(Client(onB), {picture}));
   EXPECT_EQ(diagram->header.CurrentObject, b) << "the object is chosen first";
   EXPECT_EQ(State(a).Selected, 0);
   EXPECT_EQ(host.snapshots, 0);
   EXPECT_TRUE(host.loadedPictures.empty());
   host.recorded.answer = MessageAnswer::Yes;
-  EXPECT_TRUE(controller.OnFileDrop(Client(onB), {picture}));
+  EXPECT_TRUE(commands.OnFileDrop(Client(onB), {picture}));
   ASSERT_EQ(host.loadedPictures.size(), 1u);
   EXPECT_EQ(host.loadedPictures[0].index, b);
   EXPECT_EQ(host.loadedPictures[0].type, "png");
@@ -86,7 +87,7 @@ TEST_F(FileDropTest, APictureOnAnObjectIsSetAfterTheQuestion) {
   EXPECT_EQ(host.recorded.shown.back().text, "現在セットされているイメージを変更しますか");
 
   host.recorded.shown.clear();
-  EXPECT_FALSE(controller.OnFileDrop(Client(onB), {text}));
+  EXPECT_FALSE(commands.OnFileDrop(Client(onB), {text}));
   ASSERT_EQ(host.recorded.shown.size(), 2u);
   EXPECT_EQ(host.recorded.shown[0].text, "このファイルタイプはセットできません");
   EXPECT_EQ(host.recorded.shown[1].text, "イメージファイル以外は処理できません");
@@ -96,7 +97,7 @@ TEST_F(FileDropTest, APictureOnNothingComesWithANewNodeThere) {
   SetZoom(2.0f);
   Show();
   const int count = diagram->count();
-  EXPECT_TRUE(controller.OnFileDrop(Client({600, 450}), {picture}));
+  EXPECT_TRUE(commands.OnFileDrop(Client({600, 450}), {picture}));
   ASSERT_EQ(diagram->count(), count + 1);
   const DiagramObject& node = Object(count);
   EXPECT_EQ(Cp932ToUtf8(FieldText(node.Title)), "新規 ノード1");
@@ -111,7 +112,7 @@ TEST_F(FileDropTest, APictureOnNothingComesWithANewNodeThere) {
 }
 
 TEST_F(FileDropTest, ADocumentIsOpened) {
-  EXPECT_TRUE(controller.OnFileDrop(Client({600, 450}), {document}));
+  EXPECT_TRUE(commands.OnFileDrop(Client({600, 450}), {document}));
   EXPECT_EQ(host.openedDocuments, std::vector<std::string>{document});
 }
 

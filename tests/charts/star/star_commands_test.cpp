@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "model/undo_history.h"
 #include "tests/charts/star/star_fixture.h"
 #include "tests/support/recording_messages.h"
 #include "tests/support/scratch_folder.h"
@@ -17,6 +19,7 @@ class StarCommandTest : public testing::StarTest {
   testing::ScratchFolder scratch;
   OpaquePictureCodec codec;
   UndoHistory history{scratch.path() + "/work", codec};
+  std::function<void()> snapshot = [this] { history.TakeSnapshot(*diagram); };
   testing::RecordingMessages messages;
 };
 
@@ -24,7 +27,7 @@ TEST_F(StarCommandTest, ResetAsksThenTakesASnapshotAndLaysOut) {
   const int a = Node(1, {10, 10}, "A");
   const int b = Node(2, {20, 20}, "B", {1});
   auto context = Context();
-  ASSERT_TRUE(ResetStarChart(context, messages, history, 1));
+  ASSERT_TRUE(ResetStarChart(context, messages, snapshot, 1));
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(
       messages.shown[0].text,
@@ -43,7 +46,7 @@ TEST_F(StarCommandTest, ResetDeclinedChangesNothingAndTakesNoSnapshot) {
   Node(2, {20, 20}, "B", {1});
   messages.answer = MessageAnswer::No;
   auto context = Context();
-  EXPECT_FALSE(ResetStarChart(context, messages, history, 1));
+  EXPECT_FALSE(ResetStarChart(context, messages, snapshot, 1));
   EXPECT_EQ(StarPos(a), (Point{10, 10}));
   EXPECT_FALSE(history.CanUndo());
 }
@@ -53,7 +56,7 @@ TEST_F(StarCommandTest, ResetDoesNothingInTheBoxChart) {
   Node(2, {20, 20}, "B", {1});
   diagram->header.CurrentChart = BoxChart;
   auto context = Context();
-  EXPECT_FALSE(ResetStarChart(context, messages, history, 1));
+  EXPECT_FALSE(ResetStarChart(context, messages, snapshot, 1));
   EXPECT_TRUE(messages.shown.empty());
   EXPECT_EQ(StarPos(a), (Point{10, 10}));
   EXPECT_FALSE(history.CanUndo());
@@ -80,7 +83,7 @@ class RingTest : public StarCommandTest {
 };
 
 TEST_F(RingTest, DirectNeighboursGoOnASpiralFromTheMinimumRadius) {
-  ASSERT_TRUE(PlaceOnRing(*diagram, RingNodes::Neighbours, history));
+  ASSERT_TRUE(PlaceOnRing(*diagram, RingNodes::Neighbours, snapshot));
   // Three nodes, one turn of three slots: the radius grows by 100 / 6 + 5 with each node.
   EXPECT_EQ(StarPos(parent), (Point{404, 360}));
   EXPECT_EQ(StarPos(child1), (Point{178, 371}));
@@ -92,7 +95,7 @@ TEST_F(RingTest, DirectNeighboursGoOnASpiralFromTheMinimumRadius) {
 }
 
 TEST_F(RingTest, DescendantsAndSelectedNodesAreTakenInTableOrder) {
-  ASSERT_TRUE(PlaceOnRing(*diagram, RingNodes::Descendants, history));
+  ASSERT_TRUE(PlaceOnRing(*diagram, RingNodes::Descendants, snapshot));
   EXPECT_EQ(StarPos(child1), (Point{404, 360}));
   EXPECT_EQ(StarPos(child2), (Point{178, 371}));
   EXPECT_EQ(StarPos(grandchild), (Point{300, 137}));
@@ -100,7 +103,7 @@ TEST_F(RingTest, DescendantsAndSelectedNodesAreTakenInTableOrder) {
 
   // The main selection is selected too, but stays the middle of its own ring.
   for (int i : {centre, grandparent, other, 7}) State(i).Selected = 1;
-  ASSERT_TRUE(PlaceOnRing(*diagram, RingNodes::Selected, history));
+  ASSERT_TRUE(PlaceOnRing(*diagram, RingNodes::Selected, snapshot));
   EXPECT_EQ(StarPos(centre), (Point{300, 300}));
   EXPECT_EQ(StarPos(grandparent), (Point{300, 430}));
   EXPECT_EQ(StarPos(other), (Point{300, 140}));
@@ -114,7 +117,7 @@ TEST_F(RingTest, ManyNodesMakeFurtherTurnsOfATenthMoreSlots) {
   std::vector<int> children;
   for (int s = 2; s <= 13; ++s) children.push_back(Node(s, {0, 0}, "K", {1}));
   diagram->header.CurrentObject = centre;
-  ASSERT_TRUE(PlaceOnRing(*diagram, RingNodes::Neighbours, history));
+  ASSERT_TRUE(PlaceOnRing(*diagram, RingNodes::Neighbours, snapshot));
   const std::vector<Point> expected{{364, 212}, {414, 263}, {423, 340}, {382, 413}, {300, 450}, {206, 429},
                                     {139, 352}, {129, 245}, {189, 147}, {300, 100}, {412, 125}, {498, 210}};
   for (std::size_t k = 0; k < children.size(); ++k) EXPECT_EQ(StarPos(children[k]), expected[k]) << k;
@@ -122,11 +125,11 @@ TEST_F(RingTest, ManyNodesMakeFurtherTurnsOfATenthMoreSlots) {
 
 TEST_F(RingTest, WithoutAMainSelectionOrNodesToMoveNothingHappens) {
   diagram->header.CurrentObject = -1;
-  EXPECT_FALSE(PlaceOnRing(*diagram, RingNodes::Neighbours, history));
+  EXPECT_FALSE(PlaceOnRing(*diagram, RingNodes::Neighbours, snapshot));
   diagram->header.CurrentObject = grandchild;
-  EXPECT_FALSE(PlaceOnRing(*diagram, RingNodes::Descendants, history));
+  EXPECT_FALSE(PlaceOnRing(*diagram, RingNodes::Descendants, snapshot));
   diagram->header.CurrentObject = 7;  // the link arc from C
-  EXPECT_FALSE(PlaceOnRing(*diagram, RingNodes::Neighbours, history));
+  EXPECT_FALSE(PlaceOnRing(*diagram, RingNodes::Neighbours, snapshot));
   EXPECT_FALSE(history.CanUndo());
   EXPECT_EQ(StarPos(child1), (Point{0, 0}));
 }
