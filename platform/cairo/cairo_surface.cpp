@@ -848,8 +848,9 @@ struct CairoSurface::Text {
 };
 
 // The kept figures of a crisp surface, the key of the figure being drawn, and the image that can be
-// written directly as it was last found: the context's matrix and clip are looked up once per
-// figure, the clip's rectangles only when they may have changed.
+// written directly as it was last found: the context's matrix and the extents of its clip are looked
+// up for every figure, the clip's rectangles only when those have changed (a clip is taken to be the
+// same while its extents are).
 struct CairoSurface::Figures {
   FigureRasters rasters;
   std::vector<int32_t> key;
