@@ -10,17 +10,6 @@ Point SwitchChart(DocumentHeader& header, int chart, Point currentScroll, Size c
   return RestoredScroll(header, chart, client);
 }
 
-void LeaveChart(ViewState& view) {
-  constexpr int kArcLine = 99;
-  view.editTarget = ViewState::kEditNone;
-  view.headlineSelected = false;
-  view.memoSelected = false;
-  view.selectedArcEnd = kArcLine;
-  view.headlineTextRect = {};
-  view.headlineRect = {};
-  view.pendingIconKind = 0;
-}
-
 int NextChart(int chart) { return (chart + 1) % kChartCount; }
 
 int PreviousChart(int chart) { return (chart + kChartCount - 1) % kChartCount; }

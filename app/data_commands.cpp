@@ -50,8 +50,6 @@ DataCommands::DataCommands(wxFrame& frame, EditorContext& context, DocumentSessi
   frame_.Bind(wxEVT_MENU, &DataCommands::OnCommand, this, ID_IMPORT_OBJ, ID_EXPORT_OBJ);
   frame_.Bind(wxEVT_MENU, &DataCommands::OnCommand, this, ID_IMPORT_CSV, ID_IMPORT_CLS);
   frame_.Bind(wxEVT_MENU, &DataCommands::OnCommand, this, kImportMenu);
-  frame_.Bind(wxEVT_UPDATE_UI, &DataCommands::OnUpdate, this, ID_IMPORT_OBJ, ID_EXPORT_OBJ);
-  frame_.Bind(wxEVT_UPDATE_UI, &DataCommands::OnUpdate, this, ID_IMPORT_CSV, ID_IMPORT_XLS);
   if (wxWindow* bar = frame_.FindWindow(kDataButtonBarId))
     bar->Bind(wxEVT_RIBBONBUTTONBAR_DROPDOWN_CLICKED, &DataCommands::OnDropdown, this);
 }
@@ -73,11 +71,6 @@ void DataCommands::OnDropdown(wxRibbonButtonBarEvent& event) {
   menu.AppendSeparator();
   menu.Append(ID_IMPORT_CLS, U("最近インポートしたファイルをクリア(&C)"));
   event.PopupMenu(&menu);
-}
-
-void DataCommands::OnUpdate(wxUpdateUIEvent& event) {
-  const bool empty = context_.diagram.count() == 0;
-  event.Enable(event.GetId() == ID_EXPORT_OBJ ? !empty : empty);
 }
 
 std::optional<std::string> DataCommands::ChooseImportFile(int filter) {

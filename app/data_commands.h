@@ -16,7 +16,6 @@
 
 class wxRibbonPage;
 class wxRibbonButtonBarEvent;
-class wxUpdateUIEvent;
 
 namespace ravelo {
 
@@ -37,7 +36,6 @@ class DataCommands {
  private:
   void OnCommand(wxCommandEvent& event);
   void OnDropdown(wxRibbonButtonBarEvent& event);
-  void OnUpdate(wxUpdateUIEvent& event);
 
   // A file chosen in the open dialog; filter is the filter entry preselected (0 to 2).
   std::optional<std::string> ChooseImportFile(int filter);

@@ -1,20 +1,16 @@
 #include "app/main_frame.h"
 
-#include <wx/artprov.h>
 #include <wx/utils.h>
-#include <wx/dcmemory.h>
 #include <wx/filedlg.h>
 #include <wx/gauge.h>
 #include <wx/gdicmn.h>
 #include <wx/menu.h>
 #include <wx/panel.h>
-#include <wx/ribbon/art.h>
 #include <wx/ribbon/bar.h>
 #include <wx/ribbon/buttonbar.h>
-#include <wx/ribbon/page.h>
-#include <wx/ribbon/panel.h>
 #include <wx/sizer.h>
 #include <wx/statusbr.h>
+#include <wx/stdpaths.h>
 #include <wx/textentry.h>
 
 #include <array>
@@ -24,13 +20,16 @@
 #include "app/chart_view.h"
 #include "app/commands.h"
 #include "app/data_commands.h"
+#include "app/diagram_commands.h"
 #include "app/dialogs.h"
 #include "app/frame_housekeeping.h"
 #include "app/search_pane_window.h"
 #include "app/image_save_command.h"
+#include "app/manual_location.h"
 #include "app/popup_menu.h"
 #include "app/person_icon_tab.h"
 #include "app/print_command.h"
+#include "app/ribbon.h"
 #include "app/test_script.h"
 #include "app/window_icons.h"
 #include "app/wx_text.h"
@@ -38,6 +37,7 @@
 #include "charts/chart_modules.h"
 #include "model/string_table.h"
 #include "platform/wx/gauge_progress.h"
+#include "platform/wx/wx_desktop.h"
 #include "view/selection.h"
 #include "view/zoom.h"
 
@@ -47,7 +47,6 @@ using namespace command;
 
 namespace {
 
-constexpr int kIconSize = 32;
 constexpr int kTimedMessageMs = 1000;
 
 struct PaneText {
@@ -65,137 +64,6 @@ constexpr std::array<PaneText, kStatusPaneCount> kPaneTexts = {{
     {nullptr, nullptr},
     {"9999, 9999", "カーソル位置(単位:Pixel)"},
 }};
-
-struct WindowStyle {
-  int id;
-  const char* label;
-  wxColour primary;  // the colour scheme of the ribbon; invalid for the plain look
-  wxColour secondary;
-  wxColour tertiary;
-};
-
-const WindowStyle kRibbonStyles[] = {
-    {kStyleOffice2007Blue, "ブルー", wxColour(194, 216, 241), wxColour(255, 223, 114), wxColour(0, 0, 0)},
-    {kStyleOffice2007Black, "ブラック", wxColour(83, 83, 83), wxColour(255, 223, 114),
-     wxColour(255, 255, 255)},
-    {kStyleOffice2007Silver, "シルバー", wxColour(208, 212, 221), wxColour(255, 223, 114), wxColour(0, 0, 0)},
-    {kStyleOffice2007Aqua, "アクア", wxColour(181, 230, 234), wxColour(255, 223, 114), wxColour(0, 0, 0)},
-    {kStyleWindows7, "Windows 7", wxColour(220, 230, 242), wxColour(120, 174, 229), wxColour(0, 0, 0)},
-};
-
-struct ChartButton {
-  int id;
-  int chart;
-  const char* label;
-};
-
-const ChartButton kChartButtons[] = {
-    {ID_VIEW_BOX, BoxChart, "ボック ス"},
-    {ID_VIEW_STAR, StarChart, "スター"},
-    {ID_VIEW_ACT, ActionChart, "アクシ ョン"},
-    {ID_VIEW_FLOW, FlowChart, "フロー"},
-};
-
-wxBitmap ArtIcon(const char* id) {
-  wxBitmap icon = wxArtProvider::GetBitmap(U(id), U(wxART_TOOLBAR), wxSize(kIconSize, kIconSize));
-  if (icon.IsOk()) return icon;
-  // A theme without the icon still gives the button a face: a plain document sheet.
-  icon.Create(kIconSize, kIconSize, 24);
-  wxMemoryDC dc(icon);
-  dc.SetBackground(*wxWHITE_BRUSH);
-  dc.Clear();
-  dc.SetPen(wxPen(wxColour(90, 90, 90)));
-  dc.SetBrush(wxBrush(wxColour(235, 240, 248)));
-  dc.DrawRectangle(7, 3, 18, 26);
-  return icon;
-}
-
-// The chart buttons' faces: each chart drawn in miniature.
-wxBitmap ChartIcon(int chart) {
-  wxBitmap icon(kIconSize, kIconSize, 24);
-  wxMemoryDC dc(icon);
-  dc.SetBackground(wxBrush(wxColour(250, 250, 250)));
-  dc.Clear();
-  const wxColour ink(40, 80, 140);
-  dc.SetPen(wxPen(ink, 2));
-  dc.SetBrush(wxBrush(wxColour(165, 214, 239)));
-  switch (chart) {
-    case BoxChart:
-      dc.SetBrush(*wxTRANSPARENT_BRUSH);
-      dc.DrawRoundedRectangle(3, 3, 26, 26, 3);
-      dc.SetBrush(wxBrush(wxColour(165, 214, 239)));
-      dc.DrawRectangle(7, 8, 8, 6);
-      dc.DrawRectangle(17, 18, 8, 6);
-      break;
-    case StarChart:
-      for (const wxPoint& p : {wxPoint(16, 4), wxPoint(27, 16), wxPoint(16, 27), wxPoint(5, 16)})
-        dc.DrawLine(16, 16, p.x, p.y);
-      dc.DrawCircle(16, 16, 5);
-      for (const wxPoint& p : {wxPoint(16, 4), wxPoint(27, 16), wxPoint(16, 27), wxPoint(5, 16)})
-        dc.DrawCircle(p, 3);
-      break;
-    case ActionChart:
-      dc.SetBrush(*wxTRANSPARENT_BRUSH);
-      dc.DrawCircle(16, 16, 13);
-      dc.DrawCircle(16, 16, 7);
-      dc.SetBrush(wxBrush(wxColour(165, 214, 239)));
-      dc.DrawCircle(16, 16, 3);
-      dc.DrawCircle(23, 16, 2);
-      dc.DrawCircle(7, 23, 2);
-      break;
-    default:
-      dc.DrawLine(16, 9, 8, 22);
-      dc.DrawLine(16, 9, 24, 22);
-      dc.DrawRectangle(11, 3, 10, 7);
-      dc.DrawRectangle(3, 22, 10, 7);
-      dc.DrawRectangle(19, 22, 10, 7);
-      break;
-  }
-  dc.SelectObject(wxNullBitmap);
-  return icon;
-}
-
-// The faces of the view buttons: the zoom console, the grid and the automatic adjustment.
-wxBitmap ViewIcon(int id) {
-  wxBitmap icon(kIconSize, kIconSize, 24);
-  wxMemoryDC dc(icon);
-  dc.SetBackground(wxBrush(wxColour(250, 250, 250)));
-  dc.Clear();
-  const wxColour ink(40, 80, 140);
-  dc.SetPen(wxPen(ink, 1));
-  if (id == zoom_command::kResetConsole) {
-    dc.SetBrush(wxBrush(wxColour(120, 200, 130)));
-    dc.DrawCircle(16, 16, 13);
-    dc.SetPen(wxPen(wxColour(30, 60, 220), 3));
-    dc.DrawLine(16, 5, 16, 12);
-    dc.DrawLine(12, 8, 20, 8);
-    dc.SetPen(wxPen(wxColour(220, 40, 40), 3));
-    dc.DrawLine(12, 25, 20, 25);
-  } else if (id == grid_command::kToggle) {
-    for (int k = 4; k < kIconSize; k += 6) {
-      dc.DrawLine(k, 2, k, kIconSize - 2);
-      dc.DrawLine(2, k, kIconSize - 2, k);
-    }
-  } else {
-    dc.SetBrush(*wxTRANSPARENT_BRUSH);
-    dc.DrawRectangle(3, 3, 26, 26);
-    dc.SetBrush(wxBrush(wxColour(165, 214, 239)));
-    dc.DrawRectangle(7, 8, 8, 6);
-    dc.DrawRectangle(19, 18, 8, 6);
-    dc.SetPen(wxPen(ink, 2));
-    dc.DrawLine(22, 8, 28, 8);
-    dc.DrawLine(25, 5, 28, 8);
-    dc.DrawLine(25, 11, 28, 8);
-  }
-  dc.SelectObject(wxNullBitmap);
-  return icon;
-}
-
-bool IsRibbonStyle(int style) {
-  for (const WindowStyle& s : kRibbonStyles)
-    if (s.id == style) return true;
-  return false;
-}
 
 }  // namespace
 
@@ -254,7 +122,8 @@ MainFrame::~MainFrame() {
 }
 
 bool MainFrame::Build() {
-  BuildRibbon();
+  ribbon_ = BuildRibbon(this);
+  personIcons_ = std::make_unique<PersonIconTab>(*ribbon_, context_, *this);
   auto* dockArea = new wxPanel(this);
   aui_.SetManagedWindow(dockArea);
   ViewFrameLink link{
@@ -262,17 +131,14 @@ bool MainFrame::Build() {
       .guideText = [this](const std::string& text) { SetStatusText(U(text), kMessagePane); },
       .selectionChanged =
           [this](int paneType) {
-            propertiesPaneType_ = paneType;
+            ShowPropertiesPane(paneType);
             RefreshCounts();
-            properties_->ShowType(paneType);
           },
       .takeSnapshot = [this] { session_->TakeSnapshot(); },
       .documentChanged =
           [this] {
             session_->MarkModified();
             RefreshCounts();
-            RefreshUndoButtons();
-            RefreshViewButtons();
             properties_->Reload();
           },
       .zoomMenu = [this](Point client) { ShowZoomMenu(client); },
@@ -310,7 +176,7 @@ bool MainFrame::Build() {
   }
   aui_.AddPane(view_, wxAuiPaneInfo().Name(U("view")).CenterPane());
   if (!BuildPanes()) return false;
-  aui_.Update();
+  ApplyWindowStyle(*ribbon_, aui_, Read(context_.store, settings::kApplicationLook));
 
   auto* rows = new wxBoxSizer(wxVERTICAL);
   rows->Add(ribbon_, 0, wxEXPAND);
@@ -335,6 +201,18 @@ bool MainFrame::Build() {
                                                  DataCommands::FrameHooks{[this] { SwitchTo(BoxChart); },
                                                                           [this] { AfterEdit(); },
                                                                           [this] { view_->ShowChart({0, 0}); }});
+  diagramCommands_ = std::make_unique<DiagramCommands>(
+      *this, context_, *session_, *view_,
+      [this] {
+        session_->MarkModified();
+        AfterEdit();
+      });
+  // Every command works on the text of an open in-place edit as stored. Bound after the handlers of
+  // the commands, this one runs before any of them.
+  Bind(wxEVT_MENU, [this](wxCommandEvent& event) {
+    view_->controller().CommitInPlaceEdit();
+    event.Skip();
+  });
   return true;
 }
 
@@ -398,61 +276,6 @@ PropertiesPaneServices MainFrame::PropertiesServices(wxWindow& pane) {
   };
 }
 
-void MainFrame::BuildRibbon() {
-  ribbon_ = new wxRibbonBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                            wxRIBBON_BAR_FLOW_HORIZONTAL | wxRIBBON_BAR_SHOW_PAGE_LABELS |
-                                wxRIBBON_BAR_SHOW_TOGGLE_BUTTON | wxRIBBON_BAR_SHOW_HELP_BUTTON |
-                                wxRIBBON_BAR_ALWAYS_SHOW_TABS);
-  auto* home = new wxRibbonPage(ribbon_, wxID_ANY, U("ホーム"));
-  const auto bar = [home](const char* title) {
-    return new wxRibbonButtonBar(new wxRibbonPanel(home, wxID_ANY, U(title)));
-  };
-
-  wxRibbonButtonBar* file = bar("ファイル");
-  file->AddButton(ID_FILE_NEW, U("新規作成"), ArtIcon(wxART_NEW));
-  file->AddHybridButton(ID_FILE_OPEN, U("開く"), ArtIcon(wxART_FILE_OPEN));
-  file->AddButton(ID_FILE_SAVE, U("上書き 保存"), ArtIcon(wxART_FILE_SAVE));
-  file->AddDropdownButton(ID_HOZON_BTN, U("名前を付けて 保存"), ArtIcon(wxART_FILE_SAVE_AS));
-  file->AddButton(ID_FILE_PRINT, U("印刷"), ArtIcon(wxART_PRINT));
-
-  editButtons_ = bar("編集");
-  editButtons_->AddButton(ID_UNDO, U("元に戻す"), ArtIcon(wxART_UNDO));
-  editButtons_->AddButton(ID_REDO, U("やり直し"), ArtIcon(wxART_REDO));
-
-  chartButtons_ = bar("チャート切替え");
-  for (const ChartButton& b : kChartButtons)
-    chartButtons_->AddToggleButton(b.id, U(b.label), ChartIcon(b.chart));
-  chartButtons_->AddButton(ID_FIRST_POS_FLOW, U("リセット"), ArtIcon(wxART_GOTO_FIRST));
-
-  viewButtons_ = bar("表示");
-  viewButtons_->AddButton(zoom_command::kResetConsole, U("ズーム コンソール"), ViewIcon(zoom_command::kResetConsole));
-  viewButtons_->AddHybridButton(grid_command::kToggle, U("グリッド"), ViewIcon(grid_command::kToggle));
-  viewButtons_->AddToggleButton(ID_AUTO_MENT, U("自動 調整"), ViewIcon(ID_AUTO_MENT));
-
-  AddDataPanel(home);
-
-  wxRibbonButtonBar* settings = bar("設定");
-  settings->AddDropdownButton(ID_SETTEU_BTN, U("設定"), ArtIcon(wxART_EXECUTABLE_FILE));
-
-  wxRibbonButtonBar* window = bar("ウィンドウ");
-  window->AddDropdownButton(ID_PANE_BTN, U("パネル"), ArtIcon(wxART_LIST_VIEW));
-  window->AddDropdownButton(ID_STYLE, U("スタイル"), ArtIcon(wxART_TIP));
-  window->AddButton(ID_VIEW_FULLSCREEN, U("全画面 表示"), ArtIcon(wxART_FULL_SCREEN));
-
-  personIcons_ = std::make_unique<PersonIconTab>(*ribbon_, context_, *this);
-
-  ApplyWindowStyle(Read(context_.store, settings::kApplicationLook));
-  ribbon_->Realize();
-}
-
-void MainFrame::ApplyWindowStyle(int style) {
-  auto* art = new wxRibbonMSWArtProvider();
-  for (const WindowStyle& s : kRibbonStyles)
-    if (s.id == style) art->SetColourScheme(s.primary, s.secondary, s.tertiary);
-  ribbon_->SetArtProvider(art);
-  ribbon_->Refresh();
-}
-
 void MainFrame::BuildStatusBar() {
   statusBar_ = CreateStatusBar(kStatusPaneCount, wxSTB_DEFAULT_STYLE);
   std::array<int, kStatusPaneCount> widths{};
@@ -492,10 +315,14 @@ void MainFrame::OnStatusBarMotion(wxMouseEvent& event) {
 
 void MainFrame::BindCommands() {
   Bind(wxEVT_MENU, &MainFrame::OnCommand, this);
+  Bind(wxEVT_UPDATE_UI, &MainFrame::OnUpdateCommand, this);
   Bind(wxEVT_CLOSE_WINDOW, &MainFrame::OnClose, this);
   ribbon_->Bind(wxEVT_RIBBONBUTTONBAR_CLICKED, &MainFrame::OnRibbonButton, this);
   ribbon_->Bind(wxEVT_RIBBONBUTTONBAR_DROPDOWN_CLICKED, &MainFrame::OnRibbonDropdown, this);
-  ribbon_->Bind(wxEVT_RIBBONBAR_HELP_CLICK, [this](wxRibbonBarEvent&) { ShowAboutDialog(this); });
+  ribbon_->Bind(wxEVT_RIBBONBAR_HELP_CLICK, [this](wxRibbonBarEvent&) {
+    wxCommandEvent help(wxEVT_MENU, ID_HELP_DSP);
+    ProcessWindowEvent(help);
+  });
   ribbon_->Bind(wxEVT_RIBBONBAR_TOGGLED, [this](wxRibbonBarEvent&) { Layout(); });
   messageTimer_.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { SetStatusText(wxString(), kMessagePane); });
 
@@ -514,6 +341,7 @@ void MainFrame::BindCommands() {
       {wxACCEL_NORMAL, WXK_F10, kToggleHoverAnimation},
       {wxACCEL_NORMAL, WXK_F11, ID_VIEW_FULLSCREEN},
       {wxACCEL_CTRL, WXK_F1, ID_SHOW_MENU},
+      {wxACCEL_NORMAL, WXK_F1, ID_HELP_DSP},
   };
   SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(std::size(keys)), keys));
 }
@@ -533,6 +361,8 @@ bool MainFrame::StartWithDocument(const std::string& path) {
 
 int MainFrame::RibbonCategoryCount() const { return static_cast<int>(ribbon_->GetPageCount()); }
 
+bool MainFrame::RibbonMinimised() const { return !ribbon_->ArePanelsShown(); }
+
 std::string MainFrame::StatusText(StatusPane pane) const { return Utf8Of(statusBar_->GetStatusText(pane)); }
 
 bool MainFrame::Animating() const { return actionChart_ != nullptr && actionChart_->Animating(); }
@@ -551,17 +381,13 @@ void MainFrame::AfterDocumentReplaced() {
   view_->ShowChart(RestoredScroll(d.header, ShownChart(d.header), view_->ClientArea()));
   EnterShownChart();
   RefreshCounts();
-  RefreshChartButtons();
-  RefreshUndoButtons();
-  RefreshViewButtons();
   SetTitle(U(session_->WindowTitle()));
-  properties_->ShowType(ChartPaneType(ShownChart(d.header)));
+  ShowPropertiesPane(ChartPaneType(ShownChart(d.header)));
 }
 
 void MainFrame::AfterEdit() {
   view_->Refresh();
   RefreshCounts();
-  RefreshUndoButtons();
   properties_->Reload();
 }
 
@@ -569,17 +395,32 @@ PictureServices MainFrame::PictureServicesOf() {
   return PictureServices{context_.messages, context_.store, [this] { session_->TakeSnapshot(); }, wxDisplayDepth(), {}};
 }
 
-void MainFrame::RefreshUndoButtons() {
-  editButtons_->EnableButton(ID_UNDO, session_->CanUndo());
-  editButtons_->EnableButton(ID_REDO, session_->CanRedo());
+FrameFacts MainFrame::Facts() {
+  return {context_.diagram,
+          view_->viewState(),
+          context_.held,
+          session_->CanUndo(),
+          session_->CanRedo(),
+          view_->controller().consoleShowing(),
+          PaneShown(kPropertiesPaneId),
+          PaneShown(kSearchPaneId),
+          Read(context_.store, settings::kApplicationLook),
+          Read(context_.store, settings::kRndColBknon)};
 }
 
-void MainFrame::RefreshViewButtons() {
-  const Diagram& d = context_.diagram;
-  viewButtons_->EnableButton(zoom_command::kResetConsole,
-                             !view_->controller().consoleShowing() && d.header.ConsoleShown == 0);
-  viewButtons_->ToggleButton(grid_command::kToggle, d.header.GridMode > 0);
-  viewButtons_->ToggleButton(ID_AUTO_MENT, context_.held.AutoMent == 1);
+void MainFrame::OnUpdateCommand(wxUpdateUIEvent& event) {
+  const std::optional<CommandState> state = CommandStateOf(event.GetId(), Facts());
+  if (!state) {
+    event.Skip();
+    return;
+  }
+  event.Enable(state->enabled);
+  if (state->checked) event.Check(*state->checked);
+}
+
+void MainFrame::ShowPropertiesPane(int paneType) {
+  propertiesPaneType_ = paneType;
+  properties_->ShowType(paneType);
 }
 
 void MainFrame::ShowZoomMenu(Point client) {
@@ -604,7 +445,6 @@ bool MainFrame::ViewCommand(int id) {
   } else if (!view.ZoomCommand(id) && !view.GridCommand(id)) {
     return false;
   }
-  RefreshViewButtons();
   return true;
 }
 
@@ -614,14 +454,6 @@ void MainFrame::RefreshCounts() {
   SetStatusText(U(ParentNodeCountText(s)), kParentNodePane);
   SetStatusText(U(EndNodeCountText(s)), kEndNodePane);
   SetStatusText(U(ObjectCountText(s)), kObjectPane);
-}
-
-void MainFrame::RefreshChartButtons() {
-  const int shown = ShownChart(context_.diagram.header);
-  for (const ChartButton& b : kChartButtons) chartButtons_->ToggleButton(b.id, b.chart == shown);
-  // The reset serves the Star and the Flow chart.
-  chartButtons_->EnableButton(ID_FIRST_POS_FLOW,
-                              (shown == StarChart || shown == FlowChart) && context_.diagram.count() > 0);
 }
 
 void MainFrame::ShowTimedMessage(const std::string& text) {
@@ -637,57 +469,10 @@ void MainFrame::OnRibbonButton(wxRibbonButtonBarEvent& event) {
 
 void MainFrame::OnRibbonDropdown(wxRibbonButtonBarEvent& event) {
   wxMenu menu;
-  switch (event.GetId()) {
-    case ID_FILE_OPEN: {
-      const auto& entries = context_.recent.entries();
-      for (std::size_t i = 0; i < entries.size(); ++i)
-        menu.Append(ID_FILE_MRU_FILE1 + static_cast<int>(i),
-                    U("&" + std::to_string(i + 1) + " " + entries[i]));
-      if (!entries.empty()) menu.AppendSeparator();
-      menu.Append(ID_RECENT_KANRI, U("最近使ったドキュメントの管理(&R)"));
-      break;
-    }
-    case ID_HOZON_BTN:
-      menu.Append(ID_FILE_SAVE_AS, U("名前を付けて保存(&A)"));
-      menu.Append(ID_FILE_IMAGE, U("イメージとして保存(&I)"));
-      break;
-    case ID_SETTEU_BTN:
-      menu.Append(ID_KAN_SET, U("システムの環境設定(&K)"));
-      menu.Append(ID_RECENT_KANRI, U("最近使ったドキュメントの管理(&R)"));
-      menu.AppendSeparator();
-      menu.Append(ID_APP_ABOUT, U("バージョン情報(&A)"));
-      break;
-    case ID_PANE_BTN:
-      menu.AppendCheckItem(ID_VIEW_PROPATY_PANE, U("プロパティ"))->Check(PaneShown(kPropertiesPaneId));
-      menu.AppendCheckItem(ID_VIEW_SEARCH_PANE, U("検索・置換"))->Check(PaneShown(kSearchPaneId));
-      break;
-    case grid_command::kToggle: {
-      const int mode = context_.diagram.header.GridMode;
-      menu.AppendCheckItem(grid_command::kOff, U("なし(&N)"))->Check(mode < 0);
-      menu.AppendCheckItem(grid_command::kCross, U("中央十字線(&C)"))->Check(mode == 5);
-      menu.AppendCheckItem(grid_command::k10, U("10ピクセル間隔(&1)"))->Check(mode == 1);
-      menu.AppendCheckItem(grid_command::k40, U("40ピクセル間隔(&4)"))->Check(mode == 2);
-      menu.AppendCheckItem(grid_command::k70, U("70ピクセル間隔(&7)"))->Check(mode == 3);
-      menu.AppendCheckItem(grid_command::k100, U("100ピクセル間隔(&A)"))->Check(mode == 4);
-      menu.AppendSeparator();
-      menu.AppendCheckItem(grid_command::kInFront, U("手前に表示(&F)"))->Check(context_.held.GridFoward == 1);
-      break;
-    }
-    case ID_STYLE: {
-      const int current = Read(context_.store, settings::kApplicationLook);
-      for (const WindowStyle& s : kRibbonStyles)
-        menu.AppendRadioItem(s.id, U(s.label))->Check(s.id == current);
-      break;
-    }
-    default:
-      return;
-  }
-  event.PopupMenu(&menu);
+  if (FillRibbonDropdown(event.GetId(), menu, context_.recent.entries())) event.PopupMenu(&menu);
 }
 
 void MainFrame::OnCommand(wxCommandEvent& event) {
-  // Every command works on the text of an open in-place edit as stored.
-  view_->controller().CommitInPlaceEdit();
   const int id = event.GetId();
   const Point scroll = view_->ScrollPosition();
   if (id >= ID_FILE_MRU_FILE1 && id < ID_FILE_MRU_FILE1 + settings::kRecentFileCount) {
@@ -696,16 +481,19 @@ void MainFrame::OnCommand(wxCommandEvent& event) {
       AfterDocumentReplaced();
     return;
   }
-  if (IsRibbonStyle(id)) {
-    ApplyWindowStyle(id);
+  if (IsWindowStyle(id)) {
+    ApplyWindowStyle(*ribbon_, aui_, id);
     Write(context_.store, settings::kApplicationLook, id);
     return;
   }
-  for (const ChartButton& b : kChartButtons) {
-    if (b.id == id) {
-      SwitchTo(b.chart);
-      return;
-    }
+  if (const int chart = ChartOfCommand(id, kChartButtons); chart >= 0) {
+    SwitchTo(chart);
+    return;
+  }
+  if (const int chart = ChartOfCommand(id, kChartPropertyCommands); chart >= 0) {
+    SwitchTo(chart);
+    ShowPropertiesPane(kPaneChart + chart);
+    return;
   }
   if (ViewCommand(id) || view_->commands().Run(id)) return;
   switch (id) {
@@ -726,6 +514,7 @@ void MainFrame::OnCommand(wxCommandEvent& event) {
       view_->Refresh(false);
       break;
     case ID_FILE_PRINT:
+      ClearSelection(context_.diagram, view_->viewState());
       PrintChartCommand(this, context_);
       view_->Refresh(false);
       break;
@@ -756,8 +545,14 @@ void MainFrame::OnCommand(wxCommandEvent& event) {
       break;
     case ID_FIRST_POS_STAR:
     case ID_FIRST_POS_FLOW:
-      view_->commands().Run(edit_command::kResetChart);  // the reset of the chart shown
+      view_->commands().Run(edit_command::kResetChart);
       break;
+    case ID_HELP_DSP:
+    case ID_HELP_FINDER: {
+      WxDesktop desktop;
+      OpenManual(ManualPath(Utf8Of(wxStandardPaths::Get().GetExecutablePath())), desktop, context_.messages);
+      break;
+    }
     case kToggleGuideTexts: {
       const std::string text = ToggleGuideTexts(context_.held);
       messageTimer_.Stop();
@@ -820,13 +615,14 @@ void MainFrame::OnCommand(wxCommandEvent& event) {
 void MainFrame::SwitchTo(int chart) {
   DocumentHeader& header = context_.diagram.header;
   if (chart == ShownChart(header)) return;
+  wxBusyCursor wait;
   const Point scroll = SwitchChart(header, chart, view_->ScrollPosition(), view_->ClientArea());
-  LeaveChart(view_->viewState());
+  view_->controller().LeaveChart();
   view_->commands().ForgetCopies();
   view_->ShowChart(scroll);
   EnterShownChart();
-  RefreshChartButtons();
-  properties_->ShowType(PaneTypeOf(context_.diagram, view_->viewState(), false));
+  // The pane showed what belonged to the chart left; the property commands show the new one.
+  ShowPropertiesPane(kPaneNone);
 }
 
 void MainFrame::EnterShownChart() {

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "app/command_rules.h"
 #include "app/document_session.h"
 #include "app/editor_context.h"
 #include "output/object_pictures.h"
@@ -27,6 +28,7 @@ namespace ravelo {
 class ActionChartControl;
 class ChartView;
 class DataCommands;
+class DiagramCommands;
 class GaugeProgress;
 class PersonIconTab;
 
@@ -57,6 +59,7 @@ class MainFrame final : public wxFrame {
   bool StartWithDocument(const std::string& path);
 
   int RibbonCategoryCount() const;
+  bool RibbonMinimised() const;
   std::string StatusText(StatusPane pane) const;
   bool PaneShown(int paneId);
   ChartView& view() { return *view_; }
@@ -71,16 +74,17 @@ class MainFrame final : public wxFrame {
 
   bool BuildPanes();
   PropertiesPaneServices PropertiesServices(wxWindow& pane);
-  void BuildRibbon();
   void BuildStatusBar();
   void BindCommands();
-  void ApplyWindowStyle(int style);
 
   void AfterDocumentReplaced();
   void RefreshCounts();
-  void RefreshChartButtons();
-  void RefreshUndoButtons();
-  void RefreshViewButtons();
+  // What the command rules look at, and the enabling and check marks they give each command.
+  FrameFacts Facts();
+  void OnUpdateCommand(wxUpdateUIEvent& event);
+  // The properties pane shows one of its types (PaneType): what the view selected, a chart's
+  // properties, or nothing.
+  void ShowPropertiesPane(int paneType);
   // What setting pictures into objects needs: the messages, the defaults, the undo snapshot of a
   // built-in picture and the screen's depth.
   PictureServices PictureServicesOf();
@@ -115,14 +119,12 @@ class MainFrame final : public wxFrame {
   std::optional<ObjectServices> objects_;  // builds the objects the view's edits create
   std::unique_ptr<DocumentSession> session_;
   std::unique_ptr<DataCommands> dataCommands_;
+  std::unique_ptr<DiagramCommands> diagramCommands_;
   std::unique_ptr<PersonIconTab> personIcons_;
 
   wxAuiManager aui_;
   wxRibbonBar* ribbon_ = nullptr;
-  wxRibbonButtonBar* editButtons_ = nullptr;
   WxClipboard clipboard_;
-  wxRibbonButtonBar* chartButtons_ = nullptr;
-  wxRibbonButtonBar* viewButtons_ = nullptr;
   int propertiesPaneType_ = 0;
   ChartView* view_ = nullptr;
   PropertiesPaneWindow* properties_ = nullptr;

@@ -8,6 +8,7 @@
 #include <wx/dialog.h>
 #include <wx/dnd.h>
 #include <wx/gdicmn.h>
+#include <wx/listctrl.h>
 #include <wx/radiobut.h>
 #include <wx/ribbon/bar.h>
 #include <wx/ribbon/buttonbar.h>
@@ -64,7 +65,6 @@ const NamedCommand kCommands[] = {
     {"ID_VIEW_FLOW", ID_VIEW_FLOW},
     {"ID_REPLACE", ID_REPLACE},
     {"ID_GAMEN_SIZE_ACT", ID_GAMEN_SIZE_ACT},
-    {"ID_FIRST_POS_STAR", ID_FIRST_POS_STAR},
     {"ID_FIRST_POS_FLOW", ID_FIRST_POS_FLOW},
     {"ID_KAN_SET", ID_KAN_SET},
     {"ID_RECENT_KANRI", ID_RECENT_KANRI},
@@ -85,6 +85,11 @@ const NamedCommand kCommands[] = {
     {"ID_IMPORT_OBJ", ID_IMPORT_OBJ},
     {"ID_EXPORT_OBJ", ID_EXPORT_OBJ},
     {"ID_IMPORT_F1", ID_IMPORT_F1},
+    {"ID_PROPERTY_STAR", ID_PROPERTY_STAR},
+    {"ID_FIRST_POS_STAR", ID_FIRST_POS_STAR},
+    {"ID_RND_COL_BKNON_TOO", ID_RND_COL_BKNON_TOO},
+    {"ID_SHOW_IMAGE", ID_SHOW_IMAGE},
+    {"ID_STYLE_216", kStyleOffice2007Black},
 };
 
 const char* IconName(MessageIcon icon) {
@@ -147,11 +152,30 @@ std::string ControlValue(wxWindow& window) {
 
 void CollectControls(wxWindow& parent, std::vector<std::string>& lines) {
   for (wxWindow* child : parent.GetChildren()) {
+    if (auto* list = dynamic_cast<wxListCtrl*>(child)) {
+      // A list's rows: the check box, then the text of each column.
+      for (long row = 0; row < list->GetItemCount(); ++row) {
+        std::string line = "row " + std::string(list->IsItemChecked(row) ? "checked" : "unchecked");
+        for (int column = 0; column < list->GetColumnCount(); ++column)
+          line += " " + Utf8Of(list->GetItemText(row, column));
+        lines.push_back(line);
+      }
+    }
     const bool named = dynamic_cast<wxCheckBox*>(child) || dynamic_cast<wxRadioButton*>(child) ||
                        dynamic_cast<wxTextCtrl*>(child);
     if (named) lines.push_back("control " + Utf8Of(child->GetName()) + " " + ControlValue(*child));
     CollectControls(*child, lines);
   }
+}
+
+// The first window of a type among the descendants of parent.
+template <class Window>
+Window* FindChild(wxWindow& parent) {
+  for (wxWindow* child : parent.GetChildren()) {
+    if (auto* found = dynamic_cast<Window*>(child)) return found;
+    if (auto* found = FindChild<Window>(*child)) return found;
+  }
+  return nullptr;
 }
 
 // "ctrl+shift+tab", "f10", "ctrl+s": the key and its modifiers; key 0 when not understood.
@@ -394,7 +418,7 @@ void TestScript::RunLine(const std::string& line) {
                                               : MessageAnswer::Ok);
   } else if (verb == "file") {
     fileChoices_.push_back(argument == "cancel" ? std::nullopt : std::optional<std::string>(argument));
-  } else if (verb == "dialog-set" || verb == "dialog-press" || verb == "dialog-log") {
+  } else if (verb == "dialog-set" || verb == "dialog-press" || verb == "dialog-log" || verb == "dialog-row") {
     wxDialog* dialog = ModalDialog();
     if (dialog == nullptr) {
       Log("no-dialog " + line);
@@ -402,8 +426,24 @@ void TestScript::RunLine(const std::string& line) {
       std::vector<std::string> lines{"dialog " + Utf8Of(dialog->GetTitle())};
       CollectControls(*dialog, lines);
       for (const std::string& l : lines) Log(l);
+    } else if (verb == "dialog-row") {
+      // "dialog-row N check" ticks row N's check box, "dialog-row N open" double-clicks it.
+      auto* list = FindChild<wxListCtrl>(*dialog);
+      const long row = std::atol(argument.c_str());
+      if (list == nullptr || row < 0 || row >= list->GetItemCount()) {
+        Log("no-control " + line);
+      } else if (rest == "check") {
+        list->CheckItem(row, true);
+      } else {
+        wxListEvent activated(wxEVT_LIST_ITEM_ACTIVATED, list->GetId());
+        activated.SetEventObject(list);
+        activated.m_itemIndex = row;
+        list->ProcessWindowEvent(activated);
+      }
     } else if (verb == "dialog-press") {
-      wxWindow* button = dialog->FindWindow(argument == "ok" ? wxID_OK : wxID_CANCEL);
+      // ok, cancel or the number of a button.
+      const int id = argument == "ok" ? wxID_OK : argument == "cancel" ? wxID_CANCEL : std::atoi(argument.c_str());
+      wxWindow* button = dialog->FindWindow(id);
       if (button == nullptr) {
         Log("no-button " + argument);
       } else {
@@ -443,6 +483,10 @@ void TestScript::RunLine(const std::string& line) {
     const wxRect r = window == nullptr ? wxRect() : window->GetScreenRect();
     Log("window " + argument + " " + std::to_string(r.x) + " " + std::to_string(r.y) + " " + std::to_string(r.width) +
         " " + std::to_string(r.height) + (window != nullptr && window->IsShownOnScreen() ? " shown" : " hidden"));
+  } else if (verb == "log-frame") {
+    const wxRect r = frame->GetScreenRect();
+    Log("frame " + std::to_string(r.width) + "x" + std::to_string(r.height) + " fullscreen " +
+        (frame->IsFullScreen() ? "on" : "off") + " ribbon " + (frame->RibbonMinimised() ? "minimised" : "shown"));
   } else if (verb == "log-ribbon-tab") {
     Log(RibbonTabLine(*frame, argument));
   } else if (verb == "log-ribbon-button") {

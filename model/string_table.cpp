@@ -88,6 +88,7 @@ constexpr std::pair<int, std::string_view> kStrings[] = {
     {kMsgPropertyGridFailed, "プロパティグリッドの作成に失敗しました"},
     {kMsgArcMemoNeedsTitle, "リンクアークのタイトルがない場合、記事は表示されません\n半角スペースをセットしてもよろしいですか"},
     {kMsgSettingsKeptAside, "設定ファイルの一部を読み込めませんでした\n読み込めた設定を使い、元のファイルは上の名前で残しました"},
+    {kMsgManualViewerFailed, "マニュアルを表示するアプリケーションを起動できませんでした"},
 };
 
 }  // namespace

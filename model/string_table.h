@@ -85,6 +85,7 @@ enum MessageId : int {
   kMsgPropertyGridFailed = 30700,
   kMsgArcMemoNeedsTitle = 30701,
   kMsgSettingsKeptAside = 30900,
+  kMsgManualViewerFailed = 30910,
 };
 
 // The text of a string number (UTF-8); empty for a number the table does not hold.

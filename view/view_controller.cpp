@@ -1255,17 +1255,29 @@ void ViewController::ChooseArcEnd(int end) {
   AfterSelectionChange(kPaneArcEnd);
 }
 
-void ViewController::Reset() {
+void ViewController::LeaveChart() {
+  constexpr int kArcLine = 99;
   StopHoverAnimation();
-  hoverGuide_.clear();
   if (Editing()) host_.CloseTextBox();
   if (mode_ != DragMode::None) host_.ReleaseMouse();
   mode_ = DragMode::None;
+  grabbed_ = -1;
+  target_ = -1;
+  view_.editTarget = ViewState::kEditNone;
+  view_.headlineSelected = false;
+  view_.memoSelected = false;
+  view_.selectedArcEnd = kArcLine;
+  view_.headlineTextRect = {};
+  view_.headlineRect = {};
+  view_.pendingIconKind = 0;
+}
+
+void ViewController::Reset() {
+  LeaveChart();
+  hoverGuide_.clear();
   view_ = ViewState{};
   consoleShowing_ = false;
   consoleActivated_ = false;
-  grabbed_ = -1;
-  target_ = -1;
 }
 
 }  // namespace ravelo

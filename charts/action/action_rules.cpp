@@ -8,12 +8,14 @@ namespace ravelo {
 Point ActionChartRules::PositionOf(const DiagramObject& node, int) const { return node.ActCurrent; }
 
 void ActionChartRules::SetPosition(DiagramObject& node, int, Point position) const {
-  node.ActCurrent = node.ActTarget = node.ActStart = node.Pos[ActionChart] = position;
+  node.ActCurrent = node.ActTarget = node.ActStart = position;
 }
 
 Point ActionChartRules::DragOf(const Diagram& diagram, int node, Point displacement) const {
   const DocumentHeader& header = diagram.header;
   if (node == header.ActCenterObject) return {0, 0};
+  // Without rings (no layout yet) there is no band to keep to.
+  if (header.ActRingStepX <= 0 || header.ActRingStepY <= 0) return displacement;
   const DiagramObject& object = diagram.object(node);
   const float zoom = header.Zoom[ActionChart];
   const Point from{ZoomedLength(object.ActCurrent.X, zoom), ZoomedLength(object.ActCurrent.Y, zoom)};

@@ -1,5 +1,6 @@
 // The Action chart's own rules for the view. A node stands at its current Action position, which a
-// move sets as its target and start too, so that the next animation starts where the user left it.
+// move sets as its target and start too, so that the next animation starts where the user left it
+// (Pos entry 2 stays the copy the automatic layout made).
 // A dragged node stays inside its ring band (ActConstrainDrag) and the centre node stays where it
 // is; a drag shows no drop targets; a resized view maps every node onto the new size (ActRescale),
 // whatever the automatic adjustment.

@@ -38,22 +38,5 @@ TEST(ChartSwitch, GoesRoundInBothDirections) {
   EXPECT_EQ(PreviousChart(ActionChart), StarChart);
 }
 
-TEST(ChartSwitch, LeavingAChartForgetsWhatTheViewWorkedOnThere) {
-  ViewState view;
-  view.editTarget = 3;
-  view.headlineSelected = true;
-  view.memoSelected = true;
-  view.selectedArcEnd = 0;
-  view.headlineRect = {1, 2, 3, 4};
-  view.pendingIconKind = 2100;
-  LeaveChart(view);
-  EXPECT_EQ(view.editTarget, ViewState::kEditNone);
-  EXPECT_FALSE(view.headlineSelected);
-  EXPECT_FALSE(view.memoSelected);
-  EXPECT_EQ(view.selectedArcEnd, 99) << "the arc's line";
-  EXPECT_EQ(view.headlineRect, (Rect{}));
-  EXPECT_EQ(view.pendingIconKind, 0);
-}
-
 }  // namespace
 }  // namespace ravelo

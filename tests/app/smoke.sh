@@ -245,6 +245,187 @@ case "$case_name" in
     reject bad.log "started"
     ;;
 
+  align-left)
+    # Real input: three nodes selected with clicks and Ctrl+clicks (the last becomes the main
+    # selection), the ribbon's 左揃え clicked, Ctrl+S typed; the saved document has the nodes' left
+    # edges at the main one's, and so does the view.
+    command -v xdotool >/dev/null || { echo "xdotool is not installed: skipped"; exit 77; }
+    "$make_document" "$work/doc.rvl" --spread
+    script align "log-view" "log-rect 1" "log-rect 2" "log-rect 3" "log-ribbon-button 469" \
+      "wait-file $work/selected" "log-selection" "wait-file $work/aligned" "log-rect 1" "log-rect 2" "log-rect 3" \
+      "wait-file $work/saved" "quit"
+    run align "$work/doc.rvl" &
+    program=$!
+    wait_for align.log '^window button-469 '
+    read -r _ vx vy _ < <(grep -m1 '^view ' "$work/align.log")
+    centre() { awk -v i="$1" -v vx="$vx" -v vy="$vy" '$1 == "rect" && $2 == i {
+      printf "%d %d\n", vx + ($3 + $5) / 2, vy + ($4 + $6) / 2; exit }' "$work/align.log"; }
+    read -r cx cy < <(centre 3)
+    read -r ax ay < <(centre 1)
+    read -r bx by < <(centre 2)
+    # c (with its picture) first, then a, then b: b is the main selection.
+    xdotool mousemove "$cx" "$cy" click 1 sleep 0.2 mousemove "$ax" "$ay" keydown ctrl click 1 keyup ctrl \
+      sleep 0.2 mousemove "$bx" "$by" keydown ctrl click 1 keyup ctrl
+    touch "$work/selected"
+    wait_for align.log '^selection main 2 pane 2 selected 1 2 3$'
+    read -r _ _ x y width height shown < <(grep -m1 '^window button-469 ' "$work/align.log")
+    [ "$shown" = shown ] || fail "左揃え is not on the screen"
+    xdotool mousemove $((x + width / 2)) $((y + height / 2)) click 1
+    touch "$work/aligned"
+    wait_for align.log '^rect 3 ' 2
+    lefts=$(grep '^rect ' "$work/align.log" | tail -n 3 | awk '{ print $3 }' | sort -u)
+    [ "$(echo "$lefts" | wc -l)" = 1 ] || fail "the left edges in the view are $(echo $lefts)"
+    xdotool key --clearmodifiers ctrl+s
+    # The saved positions: each node moved by b's left edge less its own, as first painted (a node's
+    # place is the middle of its title, whose width differs from node to node).
+    positions() { "$cli" dump "$work/doc.rvl" | python3 -c "import json, sys
+print(' '.join('%d,%d' % (o['Pos'][0]['X'], o['Pos'][0]['Y']) for o in json.load(sys.stdin)['objects'] if o['Kind'] == 2 and o['Serial'] > 1))"; }
+    expected=$(awk '$1 == "rect" && !seen[$2]++ { left[$2] = $3 }
+      END { for (i = 1; i <= 3; ++i) printf "%s%d,200", (i > 1 ? " " : ""), 200 * i + left[2] - left[i] }' "$work/align.log")
+    saved() { [ "$(positions)" = "$expected" ]; }
+    patiently saved || fail "the nodes were saved at $(positions), not at $expected"
+    touch "$work/saved"
+    wait "$program" || fail "the program failed"
+    ;;
+
+  frame-keys)
+    # Real keys on the frame: F11 makes the window fill the screen and F11 again gives its size back;
+    # Ctrl+F1 folds the ribbon and unfolds it; F10 switches the hover animation off and says so; F1
+    # opens the manual staged beside the program with the desktop's viewer (a stand-in xdg-open that
+    # notes what it was given). A program without its manual beside it says so.
+    command -v xdotool >/dev/null || { echo "xdotool is not installed: skipped"; exit 77; }
+    mkdir -p "$work/bin"
+    printf '#!/bin/sh\nprintf "%%s\\n" "$@" >>"%s/opened"\n' "$work" >"$work/bin/xdg-open"
+    chmod +x "$work/bin/xdg-open"
+    export PATH="$work/bin:$PATH"
+    script keys "log-frame" "wait-file $work/1" "log-frame" "wait-file $work/2" "log-frame" "wait-file $work/3" \
+      "log-frame" "wait-file $work/4" "log-frame" "wait-file $work/5" "log-status" "wait-file $work/6" "quit"
+    run keys &
+    program=$!
+    wait_for keys.log '^frame '
+    window=$(xdotool search --sync --onlyvisible --name 'ラヴェロ' | head -1)
+    # press STEP KEY PATTERN N: types the key, lets the script go on and waits for its N-th line of PATTERN.
+    press() {
+      xdotool windowfocus --sync "$window" key --clearmodifiers "$2"
+      touch "$work/$1"
+      wait_for keys.log "$3" "$4"
+    }
+    press 1 F11 '^frame ' 2
+    press 2 F11 '^frame ' 3
+    press 3 ctrl+F1 '^frame ' 4
+    press 4 ctrl+F1 '^frame ' 5
+    press 5 F10 '^status cursor' 1
+    xdotool windowfocus --sync "$window" key F1
+    patiently grep -q . "$work/opened" || fail "F1 opened nothing"
+    touch "$work/6"
+    wait "$program" || fail "the program failed"
+    mapfile -t frames < <(grep '^frame ' "$work/keys.log")
+    read -r _ size _ _ _ _ <<<"${frames[0]}"
+    [ "${frames[0]}" = "frame $size fullscreen off ribbon shown" ] || fail "the window starts as ${frames[0]}"
+    [ "$size" != 1280x1024 ] || fail "the window fills the screen before F11"
+    read -r _ full _ _ _ _ <<<"${frames[1]}"
+    width=${full%x*} height=${full#*x}
+    [ "${frames[1]}" = "frame $full fullscreen on ribbon shown" ] && [ "$width" -ge 1280 ] && [ "$height" -ge 1024 ] ||
+      fail "after F11: ${frames[1]}"
+    [ "${frames[2]}" = "frame $size fullscreen off ribbon shown" ] || fail "after F11 again: ${frames[2]}"
+    [ "${frames[3]}" = "frame $size fullscreen off ribbon minimised" ] || fail "after Ctrl+F1: ${frames[3]}"
+    [ "${frames[4]}" = "frame $size fullscreen off ribbon shown" ] || fail "after Ctrl+F1 again: ${frames[4]}"
+    expect keys.log "status message アニメポインタを表示しないように設定しました"
+    [ "$(cat "$work/opened")" = "$(cd "$(dirname "$ravelo")/.." && pwd)/share/ravelo/manual/index.html" ] ||
+      fail "F1 opened $(cat "$work/opened")"
+    expect_setting SYS PlayAnime 0
+
+    cp "$ravelo" "$work/bin/ravelo"
+    script alone "key f1" "quit"
+    "$work/bin/ravelo" --test-script "$work/alone" --test-log "$work/alone.log"
+    expect alone.log "message information ok 実行ファイルと同じ場所にＰＤＦファイルがありません"
+    ;;
+
+  window-style)
+    # The window style chosen is stored and taken again at the next start: the ribbon of the black
+    # style is dark, that of the default style light.
+    script light "screenshot $work/light.png" "command ID_STYLE_216" "quit"
+    run light
+    expect_setting Workspace ApplicationLook 216
+    script dark "screenshot $work/dark.png" "quit"
+    run dark
+    # grey FILE: the mean of the ribbon's background to the right of its tabs, 0 to 255.
+    grey() { convert "$work/$1" -crop 200x10+700+10 -colorspace Gray -format '%[fx:int(255*mean)]' info:; }
+    [ "$(grey dark.png)" -lt 128 ] || fail "the black style's ribbon is not dark: $(grey dark.png)"
+    [ "$(grey light.png)" -gt 160 ] || fail "the default style's ribbon is not light: $(grey light.png)"
+    ;;
+
+  recent-dialog)
+    # 最近使ったファイルの管理: the rows numbered from 1; a ticked row taken off the list and the rest
+    # numbered again; a double-clicked row shows its file's folder (through a stand-in xdg-open);
+    # すべての履歴を削除 empties the list, also in the settings.
+    mkdir -p "$work/bin" "$(dirname "$settings")"
+    printf '#!/bin/sh\nprintf "%%s\\n" "$@" >>"%s/opened"\n' "$work" >"$work/bin/xdg-open"
+    chmod +x "$work/bin/xdg-open"
+    export PATH="$work/bin:$PATH"
+    printf '[Recent File List]\nFile1=%s\nFile2=%s\nFile3=%s\n' "$work/a.rvl" "$work/b.rvl" "$work/c c/c.rvl" >"$settings"
+    script recent "command ID_RECENT_KANRI" "dialog-log" "dialog-row 1 check" "dialog-press 1001" "dialog-log" \
+      "dialog-row 1 open" "dialog-press 1002" "dialog-log" "dialog-press cancel" "quit"
+    run recent
+    expect recent.log "dialog 最近使ったファイルの管理"
+    [ "$(grep '^row ' "$work/recent.log" | head -n 3)" = "row unchecked 1 $work/a.rvl
+row unchecked 2 $work/b.rvl
+row unchecked 3 $work/c c/c.rvl" ] || fail "the dialog listed $(grep '^row ' "$work/recent.log")"
+    [ "$(grep '^row ' "$work/recent.log" | tail -n +4)" = "row unchecked 1 $work/a.rvl
+row unchecked 2 $work/c c/c.rvl" ] || fail "after taking row 2 off: $(grep '^row ' "$work/recent.log" | tail -n +4)"
+    [ "$(cat "$work/opened")" = "$work/c c" ] || fail "the double-click showed $(cat "$work/opened")"
+    [ -z "$(setting "Recent File List" File1)" ] || fail "the recent documents are still in the settings"
+    ;;
+
+  random-colours)
+    # A real click on the face of 背景ランダム colours every node (its first target); the saved nodes
+    # have new light fills with a full channel and the link arc keeps its colours. The drop-down's
+    # 「内面色なし」も対象にする is written to the settings at once.
+    command -v xdotool >/dev/null || { echo "xdotool is not installed: skipped"; exit 77; }
+    "$make_document" "$work/doc.rvl" --spread
+    colours() { "$cli" dump "$work/doc.rvl" | python3 -c "import json, sys
+print(' '.join('%d:%d' % (o['refMen'], o['refLine']) for o in json.load(sys.stdin)['objects']))"; }
+    before=$(colours)
+    script colour "log-ribbon-button 421" "wait-file $work/clicked" "key ctrl+s" "command ID_RND_COL_BKNON_TOO" "quit"
+    run colour "$work/doc.rvl" &
+    program=$!
+    wait_for colour.log '^window button-421 '
+    read -r _ _ x y width _ shown < <(grep -m1 '^window button-421 ' "$work/colour.log")
+    [ "$shown" = shown ] || fail "背景ランダム is not on the screen"
+    xdotool mousemove $((x + width / 2)) $((y + 12)) click 1
+    touch "$work/clicked"
+    wait "$program" || fail "the program failed"
+    after=$(colours)
+    python3 -c '
+import sys
+before, after = (line.split() for line in sys.argv[1:3])
+# Objects 0 to 3 are nodes, 4 the link arc.
+for k in range(4):
+    fill = int(after[k].split(":")[0])
+    channels = [(fill >> s) & 255 for s in (0, 8, 16)]
+    if after[k] == before[k] or 255 not in channels or min(channels) < 192:
+        sys.exit("node %d: %s -> %s" % (k, before[k], after[k]))
+if after[4] != before[4]:
+    sys.exit("the link arc changed")' "$before" "$after" || fail "the colours went from $before to $after"
+    expect_setting SYS RndColBknon 1
+    ;;
+
+  chart-commands)
+    # The Star chart's drop-down commands: プロパティ shows the chart and its properties, リセット asks
+    # and lays it out again (after the question), イメージ hides the chart's pictures; all saved.
+    "$make_document" "$work/doc.rvl"
+    script star "command ID_PROPERTY_STAR" "log-view" "log-selection" "answer yes" "command ID_FIRST_POS_STAR" \
+      "command ID_SHOW_IMAGE" "key ctrl+s" "quit"
+    run star "$work/doc.rvl"
+    grep -q '^view .* chart 1$' "$work/star.log" || fail "the Star chart is not shown"
+    expect star.log "selection main -1 pane 8 selected"
+    expect star.log "message question yes ノード位置が最初の状態に戻りますがよろしいですか\\n※ 直後であれば、アンドゥボタンで戻すことができます"
+    "$cli" dump "$work/doc.rvl" | python3 -c '
+import json, sys
+h = json.load(sys.stdin)["header"]
+sys.exit(h["CurrentChart"] != 1 or h["ShowImages"] != [1, 0, 1, 1])' || fail "the document does not show the Star chart without pictures"
+    ;;
+
   click-select)
     # Real pointer input: a click selects a node, Ctrl+click adds a second, Shift+click takes the
     # first away again, a rubber band drawn round two nodes (from empty canvas) selects just them,
@@ -891,7 +1072,8 @@ print(d["header"]["CurrentChart"], " ".join("%d,%d" % (o["Pos"][3]["X"], o["Pos"
     # (scrolling the grid to it, as a user would).
     command -v xdotool >/dev/null || { echo "xdotool is not installed: skipped"; exit 77; }
     "$make_document" "$work/doc.rvl" --spread
-    script pane "log-properties" "command ID_VIEW_STAR" "log-properties" "command ID_VIEW_BOX" \
+    script pane "log-properties" "command ID_VIEW_STAR" "log-properties" "command ID_PROPERTY_STAR" \
+      "log-properties" "command ID_VIEW_BOX" \
       "log-view" "log-rect 1" "wait-file $work/clicked" "log-selection" \
       "log-properties" "log-property 線の太さ" "wait-file $work/typed" "log-properties" "log-title" \
       "wait-file $work/undone" "log-properties" "log-title" "quit"
@@ -915,6 +1097,7 @@ print(d["header"]["CurrentChart"], " ".join("%d,%d" % (o["Pos"][3]["X"], o["Pos"
     touch "$work/undone"
     wait "$program" || fail "the program failed"
     expect pane.log "property title プロパティ[ボックスチャート]"
+    expect pane.log "property title プロパティ"
     expect pane.log "property title プロパティ[スターチャート]"
     expect pane.log "property １円周上のノード数=25"
     expect pane.log "selection main 1 pane 2 selected 1"

@@ -61,6 +61,10 @@ TEST_F(ImportFileTest, ACsvFileNamesTheHeadlineAndJoinsTheHistory) {
   EXPECT_EQ(boxChartShown, 1);
   EXPECT_EQ(arrangedAs, "team");
   EXPECT_EQ(ReadImportHistory(settings)[0], path);
+  // The same file again (from the history, into the diagram that now has objects): once, at the top.
+  AddToImportHistory(settings, "/other.csv");
+  ASSERT_TRUE(Import(path));
+  EXPECT_EQ(ReadImportHistory(settings), (ImportHistory{path, "/other.csv", "", "", ""}));
 }
 
 TEST_F(ImportFileTest, NoAsTheAnswerReadsTheFirstLineAsData) {

@@ -1,7 +1,7 @@
-// The Star chart's first layout and drawing of any document body: the body reader's checks and the
-// repair of damaged values that an open makes, then StarLayout (placing, spreading, clamping) and
-// StarDraw on the recording surface. A crafted hierarchy (cycles, shared children, far-off
-// positions, damaged view sizes) must neither crash nor hang the layout.
+// The Star chart's first layout and drawing of any document body: the body read and repaired as an
+// open does, then StarLayout (placing, spreading, clamping) and StarDraw on the recording surface. A crafted
+// hierarchy (cycles, shared children, far-off positions, damaged view sizes) must neither crash nor
+// hang the layout.
 #include <cstddef>
 #include <cstdint>
 #include <memory>

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The install step, checked in a temporary prefix: every file in its place, the icons the sizes their
-# folders say, the launcher, the metainfo and the man pages accepted by the desktop's and the
+# folders say, the manual's pages and what they link to, the launcher, the metainfo and the man pages accepted by the desktop's and the
 # manual pager's own tools, and the installed ravelo-cli working on the installed sample document.
 # usage: install_prefix.sh BUILD_DIR SOURCE_DIR BUILT_RAVELO_CLI
 set -euo pipefail
@@ -20,7 +20,8 @@ share="$prefix/share"
 for file in applications/ravelo.desktop mime/packages/ravelo.xml metainfo/jp.orvenda.ravelo.metainfo.xml \
   man/man1/ravelo.1.gz man/man1/ravelo-cli.1.gz doc/ravelo/copyright doc/ravelo/changelog.gz \
   doc/ravelo/examples/sample.rvl icons/hicolor/scalable/apps/ravelo.svg \
-  icons/hicolor/scalable/mimetypes/application-x-ravelo.svg; do
+  icons/hicolor/scalable/mimetypes/application-x-ravelo.svg ravelo/manual/index.html ravelo/manual/keys.html \
+  ravelo/manual/style.css; do
   [ -s "$share/$file" ] || fail "share/$file is missing"
 done
 for size in 16 22 24 32 48 64 128 256; do
@@ -29,6 +30,12 @@ for size in 16 22 24 32 48 64 128 256; do
     [ "$(identify -format '%wx%h %[channels]' "$png")" = "${size}x$size srgba" ] || fail "$png is not a ${size}x$size icon with alpha"
   done
 done
+
+# The manual's pages link only to pages and pictures installed beside them.
+for link in $(grep -oh '\(href\|src\)="[^":#]*"' "$share/ravelo/manual/"*.html | sed 's/.*="\(.*\)"/\1/' | sort -u); do
+  [ -s "$share/ravelo/manual/$link" ] || fail "the manual links to $link, which is not installed"
+done
+[ "$(identify -format %m "$share/ravelo/manual/box-chart.png")" = PNG ] || fail "the manual's picture is no PNG"
 
 desktop-file-validate "$share/applications/ravelo.desktop"
 grep -qx 'Exec=ravelo %f' "$share/applications/ravelo.desktop" || fail "the launcher does not run the installed editor"

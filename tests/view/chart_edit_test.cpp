@@ -186,7 +186,7 @@ TEST_F(ActionEditTest, ADraggedNodeStaysInItsRingBandAndLandsThereForGood) {
   EXPECT_LT(Band(moved.ActCurrent), 2.05) << "but no further than its band";
   EXPECT_EQ(moved.ActTarget, moved.ActCurrent);
   EXPECT_EQ(moved.ActStart, moved.ActCurrent) << "the next animation starts where it was left";
-  EXPECT_EQ(moved.Pos[ActionChart], moved.ActCurrent);
+  EXPECT_EQ(moved.Pos[ActionChart], (Point{655, 455})) << "the copy the layout made stays";
   EXPECT_EQ(host.snapshots, 1);
 
   // Dragged into the middle, a node on the second band is pushed back out to it.

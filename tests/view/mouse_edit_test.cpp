@@ -348,3 +348,25 @@ TEST_F(RingTurnTest, WithCtrlOnlyTheSelectedRelativesTurn) {
 
 }  // namespace
 }  // namespace ravelo::testing
+
+namespace ravelo {
+namespace {
+
+TEST(ActionChartMove, AMoveChangesThePlaceTheChartDrawsFrom) {
+  auto diagram = std::make_unique<Diagram>();
+  Diagram& d = *diagram;
+  const int node = testing::AddNode(d, 1);
+  d.header.CurrentChart = ActionChart;
+  d.header.ActCenterObject = -1;  // the node is not the centre, which stays where it is
+  d.header.Zoom[ActionChart] = 1.0f;
+  d.header.ViewWidth[ActionChart] = d.header.ViewHeight[ActionChart] = 1000;
+  d.object(node).ActCurrent = d.object(node).Pos[ActionChart] = {300, 300};
+  d.state(node).Selected = 1;
+  d.state(node).BodyRect = {280, 290, 320, 310};
+  MoveSelectedNodes(d, RulesOf(ActionChart), {40, -20});
+  EXPECT_EQ(d.object(node).ActCurrent, (Point{340, 280}));
+  EXPECT_EQ(d.object(node).Pos[ActionChart], (Point{300, 300})) << "the copy the layout made stays";
+}
+
+}  // namespace
+}  // namespace ravelo

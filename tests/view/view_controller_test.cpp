@@ -86,6 +86,36 @@ TEST_F(ControllerTest, TheHeadlineIsSelectedInsteadOfObjects) {
   EXPECT_EQ(host.paneTypes.back(), kPaneHeadline);
 }
 
+TEST_F(ControllerTest, LeavingTheChartEndsADragAndKeepsTheSelection) {
+  diagram->header.Headline[BoxChart].Show = 1;
+  Show();
+  Click(Centre(controller.state().headlineRect));
+  controller.OnLeftDown(Client(Centre(State(b).ObjectRect)), kLeftButton);
+  ASSERT_TRUE(host.captured);
+  const int snapshots = host.snapshots;
+  controller.state().pendingIconKind = 2100;
+  controller.LeaveChart();
+  EXPECT_EQ(controller.mode(), DragMode::None);
+  EXPECT_EQ(controller.state().pendingIconKind, 0) << "no person icon is being inserted";
+  EXPECT_FALSE(host.captured);
+  EXPECT_FALSE(controller.state().headlineSelected);
+  EXPECT_EQ(controller.state().selectedArcEnd, 99) << "the arc's line";
+  EXPECT_EQ(controller.state().headlineRect, (Rect{}));
+  EXPECT_EQ(diagram->header.CurrentObject, b);
+  EXPECT_EQ(State(b).Selected, 1);
+  controller.OnLeftUp(Client(Centre(State(a).ObjectRect)), 0);
+  EXPECT_EQ(host.snapshots, snapshots) << "the drag ended without its effect";
+
+  // An in-place edit closes without storing what was typed.
+  controller.OnDoubleClick(Client(Centre(State(a).ObjectRect)), kLeftButton);
+  ASSERT_TRUE(host.textBoxOpen);
+  host.typed = "typed";
+  controller.LeaveChart();
+  EXPECT_FALSE(host.textBoxOpen);
+  EXPECT_FALSE(controller.Editing());
+  EXPECT_EQ(host.snapshots, snapshots);
+}
+
 TEST_F(ControllerTest, TheRubberBandClearsThenSelectsWhatItHolds) {
   Click(Centre(State(e).ObjectRect));
   const Rect& ra = State(a).BodyRect;

@@ -20,7 +20,7 @@ class StarCommandTest : public testing::StarTest {
   testing::ScratchFolder scratch;
   OpaquePictureCodec codec;
   UndoHistory history{scratch.path() + "/work", codec};
-  std::function<void()> snapshot = [this] { history.TakeSnapshot(*diagram); };
+  const std::function<void()> snapshot = [this] { history.TakeSnapshot(*diagram); };
   testing::RecordingMessages messages;
   std::function<void()> Snapshot() {
     return [this] { history.TakeSnapshot(*diagram); };
