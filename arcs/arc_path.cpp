@@ -177,7 +177,9 @@ void LightningPath(PathPoints& path, ObjectState& state, const ArcStyle& style, 
 void BreakPath(PathPoints& path, ObjectState& state, const ArcStyle& style, float zoom, Point f, Point t) {
   const Point m = AtPercent(f, t, style.Shape[0]);
   const int halfGap = Zoomed(style.Shape[1], zoom);
-  const int length = TruncToInt(2.0 * style.Shape[2] * zoom);
+  // The whole length of the break lines, twice their stored half, zoomed in single precision as
+  // every stored length is: 2 × 70 at zoom 0.7 is 98 pixels.
+  const int length = Zoomed(2 * style.Shape[2], zoom);
   std::array<Point, 4> c{{{0, 0}, {2 * halfGap - 1, 0}, {2 * halfGap - 1, length - 1}, {0, length - 1}}};
   const RotatedBounds bounds = RotateRectangle(c, style.Rad);
   const Point move = Minus(Plus(m, bounds.shift), {bounds.width / 2, bounds.height / 2});
