@@ -13,6 +13,7 @@
 #include "app/dialogs.h"
 #include "app/popup_menu.h"
 #include "app/text_edit_dialog.h"
+#include "app/view_cursors.h"
 #include "app/wx_text.h"
 #include "model/cp932.h"
 
@@ -33,35 +34,6 @@ unsigned FlagsOf(const wxMouseState& state) {
   if (state.ShiftDown()) flags |= kShiftKey;
   if (state.ControlDown()) flags |= kCtrlKey;
   return flags;
-}
-
-wxStockCursor StockCursor(ViewCursor cursor) {
-  switch (cursor) {
-    case ViewCursor::SizeNWSE:
-      return wxCURSOR_SIZENWSE;
-    case ViewCursor::SizeNESW:
-      return wxCURSOR_SIZENESW;
-    case ViewCursor::SizeNS:
-      return wxCURSOR_SIZENS;
-    case ViewCursor::SizeWE:
-      return wxCURSOR_SIZEWE;
-    case ViewCursor::Move:
-      return wxCURSOR_SIZING;
-    case ViewCursor::Hand:
-      return wxCURSOR_HAND;
-    case ViewCursor::ZoomIn:
-    case ViewCursor::ZoomOut:
-      return wxCURSOR_MAGNIFIER;
-    case ViewCursor::Link:
-      return wxCURSOR_CROSS;
-    case ViewCursor::Unlink:
-    case ViewCursor::Unrelate:
-      return wxCURSOR_NO_ENTRY;
-    case ViewCursor::Relate:
-      return wxCURSOR_POINT_LEFT;
-    default:
-      return wxCURSOR_ARROW;
-  }
 }
 
 wxColour WxColour(Colour colour) { return wxColour(RedOf(colour), GreenOf(colour), BlueOf(colour)); }
@@ -188,7 +160,7 @@ void ChartView::Refresh(bool eraseBackground, const wxRect* rect) {
 
 void ChartView::RedrawFeedback() { wxScrolledCanvas::Refresh(false); }
 
-void ChartView::SetCursor(ViewCursor cursor) { wxScrolledCanvas::SetCursor(wxCursor(StockCursor(cursor))); }
+void ChartView::SetCursor(ViewCursor cursor) { wxScrolledCanvas::SetCursor(CursorOf(cursor)); }
 
 void ChartView::CaptureMouse() {
   if (!HasCapture()) wxScrolledCanvas::CaptureMouse();

@@ -105,18 +105,20 @@ void DataCommands::Import(const std::string& path) {
     return SetObjectBuiltInPicture(d, index, number, pictures);
   };
   const ObjectServices objects{context_.store, context_.messages, context_.random, shapes, builtIn, {}};
+  bool viewResized = false;
   const auto arrange = [&](std::string_view baseName) {
     // The layout measures texts as the view draws them; the scratch surface is never shown.
     const auto surface = CairoSurface::CreateImage(1, 1);
     ViewState view;
     RandomSource random;
     RenderContext layout(diagram, *surface, view, random);
-    ArrangeImportedBoxes(layout, baseName, {context_.clock, {}});
+    viewResized = ArrangeImportedBoxes(layout, baseName, context_.clock);
   };
   const ImportServices services{objects,        progress_,           spreadsheets_, context_.store,
                                 HeaderRow::Ask, hooks_.showBoxChart, arrange};
   if (!ImportFromFile(diagram, path, services)) return;
   session_.MarkModified();
+  if (viewResized) hooks_.viewResized();
   hooks_.afterEdit();
 }
 

@@ -27,6 +27,7 @@ class DataCommands {
   struct FrameHooks {
     std::function<void()> showBoxChart;
     std::function<void()> afterEdit;  // redraw, counts, undo buttons
+    std::function<void()> viewResized;  // the view grew to fit its content: scroll area, to the origin
   };
 
   // Binds the panel's commands on the frame, whose ribbon has the panel.

@@ -187,7 +187,8 @@ bool MainFrame::Build() {
   BindCommands();
   dataCommands_ = std::make_unique<DataCommands>(*this, context_, *session_, *progress_,
                                                  DataCommands::FrameHooks{[this] { SwitchTo(BoxChart); },
-                                                                          [this] { AfterEdit(); }});
+                                                                          [this] { AfterEdit(); },
+                                                                          [this] { view_->ShowChart({0, 0}); }});
   diagramCommands_ = std::make_unique<DiagramCommands>(
       *this, context_, *session_, *view_,
       [this] {

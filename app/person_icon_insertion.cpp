@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "charts/action/action_view.h"
-#include "charts/chart_rules.h"
+#include "charts/chart_modules.h"
 #include "output/person_icon.h"
 #include "view/chart_area.h"
 #include "view/hit_test.h"

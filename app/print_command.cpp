@@ -192,6 +192,9 @@ class InsatuDialog final : public wxDialog {
     auto* marginGrid = new wxFlexGridSizer(4, 2, 2);
     const Margins stored{Read(store_, settings::kMarginLmm), Read(store_, settings::kMarginTmm),
                          Read(store_, settings::kMarginRmm), Read(store_, settings::kMarginBmm)};
+    // Each spin runs from the printer's physical offset up to 50 mm. The toolkit's print context
+    // reports none (its paper rectangle is its page; the file printer's page starts at the paper's
+    // corner), so the lower limits are 0.
     const auto margin = [&](const char* label, int value) {
       marginGrid->Add(new wxStaticText(marginBox->GetStaticBox(), wxID_ANY, U(label)), 0, wxALIGN_CENTER_VERTICAL);
       auto* spin = new wxSpinCtrl(marginBox->GetStaticBox(), wxID_ANY, wxString(), wxDefaultPosition, wxSize(120, -1),

@@ -11,7 +11,9 @@ namespace ravelo {
 
 void LayoutArc(RenderContext& context, int arc) {
   Diagram& diagram = context.diagram;
-  if (!LayoutArcPath(diagram, arc)) return;
+  const std::optional<ArcEnds> ends =
+      context.hierarchy != nullptr ? FindArcEnds(*context.hierarchy, diagram, arc) : FindArcEnds(diagram, arc);
+  if (!LayoutArcPath(diagram, arc, ends)) return;
   ObjectState& state = diagram.state(arc);
   const Rect path = state.BodyRect;
   const Point anchor = ArcTitleAnchor(diagram, arc);

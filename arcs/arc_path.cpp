@@ -87,10 +87,8 @@ EndsSetting EndsSettingOf(const Diagram& d, ArcEnds ends) {
                      d.state(ends.to).ObjectRect};
 }
 
-std::optional<ArcSetting> SettingOf(const Diagram& d, int arc) {
-  const std::optional<ArcEnds> ends = FindArcEnds(d, arc);
-  if (!ends) return std::nullopt;
-  return ArcSetting{EndsSettingOf(d, *ends), d.object(arc).Arc[ShownChart(d)]};
+ArcSetting SettingOf(const Diagram& d, int arc, ArcEnds ends) {
+  return ArcSetting{EndsSettingOf(d, ends), d.object(arc).Arc[ShownChart(d)]};
 }
 
 // The segment through the reference point across the whole view in one direction.
@@ -179,7 +177,9 @@ void LightningPath(PathPoints& path, ObjectState& state, const ArcStyle& style, 
 void BreakPath(PathPoints& path, ObjectState& state, const ArcStyle& style, float zoom, Point f, Point t) {
   const Point m = AtPercent(f, t, style.Shape[0]);
   const int halfGap = Zoomed(style.Shape[1], zoom);
-  const int length = TruncToInt(2.0 * style.Shape[2] * zoom);
+  // The whole length of the break lines, twice their stored half, zoomed in single precision as
+  // every stored length is: 2 × 70 at zoom 0.7 is 98 pixels.
+  const int length = Zoomed(2 * style.Shape[2], zoom);
   std::array<Point, 4> c{{{0, 0}, {2 * halfGap - 1, 0}, {2 * halfGap - 1, length - 1}, {0, length - 1}}};
   const RotatedBounds bounds = RotateRectangle(c, style.Rad);
   const Point move = Minus(Plus(m, bounds.shift), {bounds.width / 2, bounds.height / 2});
@@ -257,13 +257,26 @@ int ShownChart(const Diagram& diagram) {
 
 int Zoomed(int value, float zoom) { return TruncToInt(static_cast<float>(value) * zoom); }
 
-std::optional<ArcEnds> FindArcEnds(const Diagram& diagram, int arc) {
+namespace {
+
+template <typename Find>
+std::optional<ArcEnds> ArcEndsBy(const Diagram& diagram, int arc, Find find) {
   const DiagramObject& o = diagram.object(arc);
   if (o.Serial == -1) return std::nullopt;
-  const int from = FindBySerial(diagram, o.Serial);
-  const int to = FindBySerial(diagram, o.ToSerial);
+  const int from = find(o.Serial);
+  const int to = find(o.ToSerial);
   if (from < 0 || to < 0) return std::nullopt;
   return ArcEnds{from, to};
+}
+
+}  // namespace
+
+std::optional<ArcEnds> FindArcEnds(const Diagram& diagram, int arc) {
+  return ArcEndsBy(diagram, arc, [&diagram](int32_t serial) { return FindBySerial(diagram, serial); });
+}
+
+std::optional<ArcEnds> FindArcEnds(const ChildLists& nodes, const Diagram& diagram, int arc) {
+  return ArcEndsBy(diagram, arc, [&nodes](int32_t serial) { return nodes.NodeOf(serial); });
 }
 
 std::optional<ArcEndPoints> ComputeCentres(const Diagram& diagram, int arc, int chart) {
@@ -311,14 +324,15 @@ std::optional<ArcEndPoints> AttachOrthogonal(const Diagram& diagram, int arc, Li
   return AttachOrthogonal(diagram, *ends, out, in);
 }
 
-std::optional<ArcEndPoints> AttachBracket(const Diagram& diagram, int arc, LineDirection lines) {
-  const std::optional<ArcSetting> s = SettingOf(diagram, arc);
-  if (!s) return std::nullopt;
-  const bool positiveSide = s->style.Shape[1] % 2 == 1;
+namespace {
+
+ArcEndPoints AttachBracket(const Diagram& diagram, int arc, ArcEnds ends, LineDirection lines) {
+  const ArcSetting s = SettingOf(diagram, arc, ends);
+  const bool positiveSide = s.style.Shape[1] % 2 == 1;
   const bool horizontal = lines == LineDirection::Horizontal;
   // Starting from the reference point, the crossing farthest out on the chosen side.
   const auto attach = [&](Point through, const Rect& r) {
-    const auto [a, b] = LineAcrossView(*s, through, lines);
+    const auto [a, b] = LineAcrossView(s, through, lines);
     Point kept = through;
     for (const auto& [c, d] : Edges(r)) {
       const std::optional<Point> crossing = IntersectSegments(false, a, b, c, d);
@@ -329,16 +343,15 @@ std::optional<ArcEndPoints> AttachBracket(const Diagram& diagram, int arc, LineD
     }
     return kept;
   };
-  const Point f = attach(s->centres.from, s->fromRect);
-  const Point t = attach(s->centres.to, s->toRect);
-  if (f == s->centres.from || t == s->centres.to) return s->centres;
+  const Point f = attach(s.centres.from, s.fromRect);
+  const Point t = attach(s.centres.to, s.toRect);
+  if (f == s.centres.from || t == s.centres.to) return s.centres;
   return ArcEndPoints{f, t};
 }
 
-std::optional<ArcEndPoints> AttachToControl(const Diagram& diagram, int arc) {
-  const std::optional<ArcSetting> s = SettingOf(diagram, arc);
-  if (!s) return std::nullopt;
-  const ArcEndPoints controls = OuterControls(s->style, s->zoom, s->centres);
+ArcEndPoints AttachToControl(const Diagram& diagram, int arc, ArcEnds ends) {
+  const ArcSetting s = SettingOf(diagram, arc, ends);
+  const ArcEndPoints controls = OuterControls(s.style, s.zoom, s.centres);
   // The crossing of the line from a toward the control with the rectangle nearest to the control,
   // tried again on the unbounded line when the segment misses.
   const auto attach = [&](Point a, Point b, const Rect& r, Point control) {
@@ -347,41 +360,72 @@ std::optional<ArcEndPoints> AttachToControl(const Diagram& diagram, int arc) {
     return crossing;
   };
   const Point f =
-      attach(s->centres.from, controls.from, s->fromRect, controls.from).value_or(s->centres.from);
-  const Point t = attach(controls.to, s->centres.to, s->toRect, controls.to).value_or(s->centres.to);
+      attach(s.centres.from, controls.from, s.fromRect, controls.from).value_or(s.centres.from);
+  const Point t = attach(controls.to, s.centres.to, s.toRect, controls.to).value_or(s.centres.to);
   return ArcEndPoints{f, t};
 }
 
-std::optional<ArcEndPoints> AttachPoints(const Diagram& diagram, int arc) {
+ArcEndPoints AttachPoints(const Diagram& diagram, int arc, ArcEnds ends) {
   using enum LineDirection;
   switch (diagram.object(arc).Arc[ShownChart(diagram)].ArcType) {
     case kArcVerticalBracket:
-      return AttachBracket(diagram, arc, Horizontal);
+      return AttachBracket(diagram, arc, ends, Horizontal);
     case kArcHorizontalBracket:
-      return AttachBracket(diagram, arc, Vertical);
+      return AttachBracket(diagram, arc, ends, Vertical);
     case kArcVerticalElbow:
     case kArcVerticalThreeBends:
-      return AttachOrthogonal(diagram, arc, Vertical, Horizontal);
+      return AttachOrthogonal(diagram, ends, Vertical, Horizontal);
     case kArcVerticalTwoBends:
-      return AttachOrthogonal(diagram, arc, Vertical, Vertical);
+      return AttachOrthogonal(diagram, ends, Vertical, Vertical);
     case kArcHorizontalElbow:
     case kArcHorizontalThreeBends:
-      return AttachOrthogonal(diagram, arc, Horizontal, Vertical);
+      return AttachOrthogonal(diagram, ends, Horizontal, Vertical);
     case kArcHorizontalTwoBends:
-      return AttachOrthogonal(diagram, arc, Horizontal, Horizontal);
+      return AttachOrthogonal(diagram, ends, Horizontal, Horizontal);
     case kArcOneCurve:
     case kArcTwoCurves:
     case kArcThreeCurves:
     case kArcRail:
     case kArcBand:
     case kArcBeads:
-      return AttachToControl(diagram, arc);
+      return AttachToControl(diagram, arc, ends);
     default:
-      return AttachAlongCentres(diagram, arc);
+      return AttachAlongCentres(diagram, ends);
   }
 }
 
+// ComputeArcPath with the ends already found; the curves and wide arcs take their control points
+// from the ends' reference points (the attach points when an end is missing).
+void PathBetween(Diagram& diagram, int arc, std::optional<ArcEnds> ends, Point f, Point t);
+
+}  // namespace
+
+std::optional<ArcEndPoints> AttachBracket(const Diagram& diagram, int arc, LineDirection lines) {
+  const std::optional<ArcEnds> ends = FindArcEnds(diagram, arc);
+  if (!ends) return std::nullopt;
+  return AttachBracket(diagram, arc, *ends, lines);
+}
+
+std::optional<ArcEndPoints> AttachToControl(const Diagram& diagram, int arc) {
+  const std::optional<ArcEnds> ends = FindArcEnds(diagram, arc);
+  if (!ends) return std::nullopt;
+  return AttachToControl(diagram, arc, *ends);
+}
+
+std::optional<ArcEndPoints> AttachPoints(const Diagram& diagram, int arc) {
+  const std::optional<ArcEnds> ends = FindArcEnds(diagram, arc);
+  if (!ends) return std::nullopt;
+  return AttachPoints(diagram, arc, *ends);
+}
+
 void ComputeArcPath(Diagram& diagram, int arc, Point f, Point t) {
+  const int type = diagram.object(arc).Arc[ShownChart(diagram)].ArcType;
+  PathBetween(diagram, arc, IsCurveType(type) || IsRailType(type) ? FindArcEnds(diagram, arc) : std::nullopt, f, t);
+}
+
+namespace {
+
+void PathBetween(Diagram& diagram, int arc, std::optional<ArcEnds> ends, Point f, Point t) {
   ObjectState& state = diagram.state(arc);
   std::fill(std::begin(state.ArcHandles), std::end(state.ArcHandles), kUnsetPoint);
   const int chart = ShownChart(diagram);
@@ -456,7 +500,7 @@ void ComputeArcPath(Diagram& diagram, int arc, Point f, Point t) {
       break;
     default:
       if (IsCurveType(type) || IsRailType(type)) {
-        const ArcEndPoints centres = ComputeCentres(diagram, arc, chart).value_or(ArcEndPoints{f, t});
+        const ArcEndPoints centres = ends ? CentresOf(diagram, *ends, chart) : ArcEndPoints{f, t};
         ControlledPath(path, state, style, zoom, centres, f, t);
       } else {
         path.Add({f, t});
@@ -480,6 +524,8 @@ void ComputeArcPath(Diagram& diagram, int arc, Point f, Point t) {
   }
 }
 
+}  // namespace
+
 Point EndBasePoint(const Diagram& diagram, int arc, int end, Point e, Point n) {
   const int chart = ShownChart(diagram);
   const ArcEnd& arcEnd = diagram.object(arc).Arc[chart].End[end];
@@ -496,15 +542,17 @@ Point EndBasePoint(const Diagram& diagram, int arc, int end, Point e, Point n) {
   return {move(e.X, n.X), move(e.Y, n.Y)};
 }
 
-bool LayoutArcPath(Diagram& diagram, int arc) {
+bool LayoutArcPath(Diagram& diagram, int arc) { return LayoutArcPath(diagram, arc, FindArcEnds(diagram, arc)); }
+
+bool LayoutArcPath(Diagram& diagram, int arc, std::optional<ArcEnds> ends) {
   ObjectState& state = diagram.state(arc);
   const int type = diagram.object(arc).Arc[ShownChart(diagram)].ArcType;
-  const std::optional<ArcEndPoints> attach = IsKnownArcType(type) ? AttachPoints(diagram, arc) : std::nullopt;
-  if (!attach) {
+  if (!ends || !IsKnownArcType(type)) {
     ClearArcGeometry(state);
     return false;
   }
-  ComputeArcPath(diagram, arc, attach->from, attach->to);
+  const ArcEndPoints attach = AttachPoints(diagram, arc, *ends);
+  PathBetween(diagram, arc, ends, attach.from, attach.to);
   state.BodyRect = {};
   for (int i = 0; i < ArcPointCount(state); ++i) {
     const Point p = state.ArcPoints[i];

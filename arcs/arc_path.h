@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "model/diagram.h"
+#include "model/hierarchy.h"
 
 namespace ravelo {
 
@@ -27,6 +28,8 @@ struct ArcEnds {
 // The first non-arc objects with the arc's Serial and ToSerial; none when either is missing or the
 // arc's Serial is -1.
 std::optional<ArcEnds> FindArcEnds(const Diagram& diagram, int arc);
+// The same found in the hierarchy a drawing pass built, without searching the table.
+std::optional<ArcEnds> FindArcEnds(const ChildLists& nodes, const Diagram& diagram, int arc);
 
 // A from point and a to point: the reference points of the ends, or where the arc attaches.
 struct ArcEndPoints {
@@ -75,6 +78,8 @@ Point EndBasePoint(const Diagram& diagram, int arc, int end, Point e, Point n);
 // points each inflated by 2. An arc that is not drawn (an end missing, an unknown type) has its
 // geometry cleared, so that neither drawing nor hit testing finds a stale one; false then.
 bool LayoutArcPath(Diagram& diagram, int arc);
+// The same for the ends already found (none: the arc is not drawn).
+bool LayoutArcPath(Diagram& diagram, int arc, std::optional<ArcEnds> ends);
 
 // The arc geometry with no path, handles, extra segments, base points or rectangles.
 void ClearArcGeometry(ObjectState& state);

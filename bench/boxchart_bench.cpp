@@ -1,9 +1,11 @@
 // A full repaint of a Box chart of 2000 objects into a screen-sized client area, as the editor's
 // view does it on every paint: the scene, the layout of every node, memo, picture and box, and
 // the drawing. 40 boxes hold 4 boxes each, which hold 11 nodes each; every fifth node has a memo
-// and 200 nodes a picture. One frame of the editor should take at most 16 ms.
+// and 200 nodes a picture. A repaint should take at most 12 ms: "frames" is the time of one over those
+// 12 ms.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -95,10 +97,13 @@ void Repaint(benchmark::State& state, float zoom) {
   ViewState view;
   RandomSource random;
   RenderContext context(*diagram, *backBuffer, view, random);
+  const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) {
     PaintCanvas(context, {0, 0, kClientWidth, kClientHeight});
     benchmark::DoNotOptimize(backBuffer->PixelAt({kClientWidth / 2, kClientHeight / 2}));
   }
+  const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+  state.counters["frames"] = took.count() / static_cast<double>(state.iterations()) / 12.0;
   state.counters["objects"] = diagram->count();
 }
 

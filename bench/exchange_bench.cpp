@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "cli/fallback_settings.h"
 #include "exchange/csv_file.h"
 #include "exchange/export_file.h"
 #include "exchange/table_export.h"
@@ -17,16 +18,6 @@
 
 namespace ravelo {
 namespace {
-
-class DefaultSettings final : public SettingsStore {
- public:
-  int ReadInt(std::string_view, std::string_view, int fallback) const override { return fallback; }
-  std::string ReadString(std::string_view, std::string_view, std::string_view fallback) const override {
-    return std::string(fallback);
-  }
-  void WriteInt(std::string_view, std::string_view, int) override {}
-  void WriteString(std::string_view, std::string_view, std::string_view) override {}
-};
 
 // 2000 rows of cp932 CSV text with a header line; every child has a memo.
 std::string TwoThousandRows() {
@@ -53,7 +44,7 @@ struct Fixture {
   }
 
   std::unique_ptr<Diagram> diagram = std::make_unique<Diagram>();
-  DefaultSettings settings;
+  cli::FallbackSettings settings;
   SilentMessages messages;
   NoProgress progress;
   RandomSource random;

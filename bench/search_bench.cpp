@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "cli/fallback_settings.h"
 #include "model/cp932.h"
 #include "search/search_pane.h"
 
@@ -15,27 +16,6 @@ class AnswerYes final : public Messages {
   MessageAnswer Show(std::string_view, MessageIcon, MessageButtons buttons) override {
     return buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::Yes;
   }
-};
-
-class NoView final : public SearchHost {
- public:
-  void TakeUndoSnapshot() override {}
-  void DocumentChanged() override {}
-  Size ViewSize() const override { return {}; }
-  Size ClientSize() const override { return {}; }
-  void ScrollTo(Point) override {}
-  void Redraw() override {}
-  void BringSelectionToFront() override {}
-};
-
-class NoSettings final : public SettingsStore {
- public:
-  int ReadInt(std::string_view, std::string_view, int fallback) const override { return fallback; }
-  std::string ReadString(std::string_view, std::string_view, std::string_view fallback) const override {
-    return std::string(fallback);
-  }
-  void WriteInt(std::string_view, std::string_view, int) override {}
-  void WriteString(std::string_view, std::string_view, std::string_view) override {}
 };
 
 std::unique_ptr<Diagram> FullDiagram() {
@@ -59,8 +39,8 @@ std::unique_ptr<Diagram> FullDiagram() {
 struct Fixture {
   std::unique_ptr<Diagram> diagram = FullDiagram();
   AnswerYes messages;
-  NoView view;
-  NoSettings settings;
+  WindowlessSearchHost view;
+  cli::FallbackSettings settings;
   SearchPane pane{*diagram, settings, messages, view};
 };
 

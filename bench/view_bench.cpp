@@ -5,7 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/big_chart.h"
-#include "charts/chart_rules.h"
+#include "charts/chart_modules.h"
 #include "charts/scene.h"
 #include "platform/cairo/cairo_surface.h"
 #include "view/hit_test.h"

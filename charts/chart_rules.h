@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "model/diagram.h"
+#include "render/surface.h"
 
 namespace ravelo {
 
@@ -20,14 +21,26 @@ class ChartRules {
   // Whether a node, as the main selection, has a rotation ring and radius handle.
   virtual bool NodesHaveRing() const { return false; }
 
-  // The position of a node in the chart that a move changes (document units).
-  virtual Point& PositionOf(DiagramObject& node, int chart) const { return node.Pos[chart]; }
+  // The position of a node in the chart, which a move changes (document units), and a new one.
+  virtual Point PositionOf(const DiagramObject& node, int chart) const { return node.Pos[chart]; }
+  virtual void SetPosition(DiagramObject& node, int chart, Point position) const { node.Pos[chart] = position; }
 
   // Why the node cannot be moved with the mouse (the guide text), or empty when it can.
   virtual std::string_view MoveRefusal(const Diagram&, int) const { return {}; }
-};
 
-// The rules of a chart (ChartKind); a damaged value gets the Box chart's.
-const ChartRules& RulesOf(int chart);
+  // Whether the chart keeps a dragged node in a place of its own instead of the view area, and the
+  // canvas displacement the node then takes when the selection is dragged by displacement.
+  virtual bool ConstrainsDrag() const { return false; }
+  virtual Point DragOf(const Diagram&, int, Point displacement) const { return displacement; }
+
+  // Whether a drag over another node shows what a drop there would do (cursor and guide text).
+  virtual bool ShowsDropTargets() const { return true; }
+
+  // The chart's view area was resized from before (document units; the header holds the new size).
+  // With automatic adjustment (autoMent 1) every placed node that is not a box takes its position
+  // scaled per axis by new size / old size, each ratio in single precision and each product
+  // truncated; a node without a place in the chart keeps (-1, -1).
+  virtual void ViewResized(Diagram& diagram, int chart, Size before, int autoMent) const;
+};
 
 }  // namespace ravelo

@@ -54,6 +54,37 @@ std::vector<Point> RelationArcPoints(int kind, Point p, Point q, int bendPercent
   }
 }
 
+std::vector<Point> RelationArcPointsTowardCentre(int kind, Point a, Point b, Point o, int bendPercent) {
+  const auto at = [bendPercent](Point from, Point to) {
+    return PointAtPercent(from, to, static_cast<float>(bendPercent));
+  };
+  switch (kind) {
+    case kRelationOneBendAngled:
+    case kRelationOneBendCurved: {
+      // Along the line from the centre through A as far as the foot of A-B's middle, then over.
+      const Point g = FootOfPerpendicular(Midpoint(a, b), o, a);
+      const Point l = at(a, g), m = at(b, g);
+      return {a, Midpoint(a, l), l, Midpoint(l, m), m, Midpoint(m, b), b};
+    }
+    case kRelationTwoBendsAngled:
+    case kRelationTwoBendsCurved: {
+      // Across to the line from the centre through A, along it to the bend and over to B.
+      const Point g = at(a, b);
+      const Point i = FootOfPerpendicular(g, o, a);
+      const Point j = FootOfPerpendicular(b, i, g);
+      return {a, Midpoint(a, i), i, g, j, Midpoint(j, b), b};
+    }
+    default: {
+      const Point g = at(a, b);
+      const Point m1 = Midpoint(a, g), m2 = Midpoint(b, g);
+      const Point lp = PerpendicularAtMidpoint(a, g, Distance(a, b) / 3);
+      const Point r1 = PointToward(lp, m1, 2 * Distance(lp, m1));
+      const Point r2 = PointToward(lp, m2, 2 * Distance(lp, m2));
+      return {a, Midpoint(a, r1), r1, m1, Midpoint(m1, lp), Midpoint(m2, lp), m2, r2, Midpoint(b, r2), b};
+    }
+  }
+}
+
 void DrawRelationTriangle(RenderContext& context, const RelationArcStyle& style, Point a, Point b) {
   std::array<Point, 3> corners = RelationTriangle(a, b, context.Zoomed(style.Width));
   context.surface.DrawPolygon(corners, kNullPen, Brush::Solid(style.FillColor));
@@ -69,32 +100,39 @@ void StrokeRelationArc(RenderContext& context, const RelationArcStyle& style, st
   DrawFigure(context.Figures(), points, figure, kNoColour, style.FrameColor, style.FrameStyle, style.Width);
 }
 
-void DrawRelationArcs(RenderContext& context) {
+bool IsRelationArcKind(int kind) { return kind >= kRelationTriangle && kind <= kRelationThreeBendsCurved; }
+
+void ForEachRelation(RenderContext& context, const std::function<void(int parent, int child)>& draw) {
   const Diagram& diagram = context.diagram;
-  const RelationArcStyle& style = diagram.header.Relation[context.chart];
-  if (style.Type < kRelationTriangle || style.Type > kRelationThreeBendsCurved) return;
-  const bool topDown = diagram.header.SetDirection != 0;
-  const bool vertical = style.Connect != 0;
-  const LineDirection sides = vertical ? LineDirection::Vertical : LineDirection::Horizontal;
   const ChildLists children(diagram);
   for (int parent = 0; parent < diagram.count(); ++parent) {
     const DiagramObject& object = diagram.object(parent);
     if (!IsNode(object)) continue;
     for (int child : children.ChildrenOf(object.Serial)) {
-      // Random-colour line styles look the same on every redraw.
       context.random.Seed(static_cast<uint32_t>(diagram.object(child).Serial));
-      if (style.Type == kRelationTriangle) {
-        const ArcEndPoints ends = AttachAlongCentres(diagram, {parent, child});
-        DrawRelationTriangle(context, style, ends.from, ends.to);
-        continue;
-      }
-      ArcEndPoints ends = AttachOrthogonal(diagram, {parent, child}, sides, sides);
-      const bool swap = topDown ? ends.to.Y < ends.from.Y : ends.to.X < ends.from.X;
-      if (swap) std::swap(ends.from, ends.to);
-      StrokeRelationArc(context, style,
-                        RelationArcPoints(style.Type, ends.from, ends.to, style.BendPercent, vertical));
+      draw(parent, child);
     }
   }
+}
+
+void DrawRelationArcs(RenderContext& context) {
+  const Diagram& diagram = context.diagram;
+  const RelationArcStyle& style = diagram.header.Relation[context.chart];
+  if (!IsRelationArcKind(style.Type)) return;
+  const bool topDown = diagram.header.SetDirection != 0;
+  const bool vertical = style.Connect != 0;
+  const LineDirection sides = vertical ? LineDirection::Vertical : LineDirection::Horizontal;
+  ForEachRelation(context, [&](int parent, int child) {
+    if (style.Type == kRelationTriangle) {
+      const ArcEndPoints ends = AttachAlongCentres(diagram, {parent, child});
+      DrawRelationTriangle(context, style, ends.from, ends.to);
+      return;
+    }
+    ArcEndPoints ends = AttachOrthogonal(diagram, {parent, child}, sides, sides);
+    const bool swap = topDown ? ends.to.Y < ends.from.Y : ends.to.X < ends.from.X;
+    if (swap) std::swap(ends.from, ends.to);
+    StrokeRelationArc(context, style, RelationArcPoints(style.Type, ends.from, ends.to, style.BendPercent, vertical));
+  });
 }
 
 }  // namespace ravelo

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "drawing/render_context.h"
@@ -30,6 +31,10 @@ std::array<Point, 3> RelationTriangle(Point a, Point b, int baseWidth);
 // nodes through their top and bottom ("上下"), else through their sides ("左右").
 std::vector<Point> RelationArcPoints(int kind, Point p, Point q, int bendPercent, bool vertical);
 
+// The points of a kind 1..6 arc of the Action chart from a (on the child) to b (on the parent),
+// bending at bendPercent toward the rings' centre o: 7 points for one or two bends, 10 for three.
+std::vector<Point> RelationArcPointsTowardCentre(int kind, Point a, Point b, Point o, int bendPercent);
+
 // The triangle filled in FillColor and, unless FrameColor is none, outlined one pixel wide in
 // FrameColor and FrameStyle.
 void DrawRelationTriangle(RenderContext& context, const RelationArcStyle& style, Point a, Point b);
@@ -37,6 +42,13 @@ void DrawRelationTriangle(RenderContext& context, const RelationArcStyle& style,
 // The points of a kind 1..6 arc stroked as a polyline (angled kinds) or a poly-Bezier (curved
 // kinds) in FrameColor, FrameStyle and Width; nothing without a FrameColor.
 void StrokeRelationArc(RenderContext& context, const RelationArcStyle& style, std::vector<Point> points);
+
+// Whether the style names one of the seven kinds.
+bool IsRelationArcKind(int kind);
+
+// Calls draw for every node and each of its direct children, with the random source seeded by the
+// child's serial, so that random-colour line styles look the same on every redraw.
+void ForEachRelation(RenderContext& context, const std::function<void(int parent, int child)>& draw);
 
 // The Flow chart's relation arcs from the title rectangles of the last layout, one per parent and
 // direct child, in the chart's Relation style: the triangle along the line between the two nodes'

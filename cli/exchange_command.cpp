@@ -79,7 +79,7 @@ int Import(Tools& tools, const std::string& input, const std::string& output, He
                                 [&](std::string_view baseName) {
                                   context.chart = BoxChart;
                                   context.zoom = diagram->header.Zoom[BoxChart];
-                                  ArrangeImportedBoxes(context, baseName, {tools.clock, {}});
+                                  ArrangeImportedBoxes(context, baseName, tools.clock);
                                 }};
   if (!ImportFromFile(*diagram, input, services)) return 1;
   return SaveDocument(*diagram, output, diagram->header.Scroll[BoxChart], tools.documents) ? 0 : 1;

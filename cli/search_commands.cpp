@@ -31,18 +31,6 @@ class ScriptMessages final : public Messages {
   bool failed = false;
 };
 
-// No window: nothing to scroll, redraw or undo.
-class NoView final : public SearchHost {
- public:
-  void TakeUndoSnapshot() override {}
-  void DocumentChanged() override {}
-  Size ViewSize() const override { return {}; }
-  Size ClientSize() const override { return {}; }
-  void ScrollTo(Point) override {}
-  void Redraw() override {}
-  void BringSelectionToFront() override {}
-};
-
 struct SearchSession {
   ScriptMessages messages;
   NoProgress progress;
@@ -50,7 +38,7 @@ struct SearchSession {
   FallbackSettings settings;
   GcabCabinet cabinet;
   DocumentServices services{messages, progress, codec, settings, cabinet, files::DefaultWorkRoot()};
-  NoView view;
+  WindowlessSearchHost view;
   std::unique_ptr<Diagram> diagram = std::make_unique<Diagram>();
   SearchPane pane{*diagram, settings, messages, view};
 };

@@ -6,6 +6,7 @@
 
 #include "drawing/view_state.h"
 #include "model/diagram.h"
+#include "model/hierarchy.h"
 #include "model/random.h"
 #include "platform/settings_store.h"
 #include "render/line_styles.h"
@@ -51,6 +52,9 @@ struct RenderContext {
   RandomSource& random;
   SceneSettings settings;
   ArcPainter* arcs;  // without it link arcs are neither laid out nor drawn
+  // The hierarchy the chart's pass built of the table as it stands, while the pass runs: nodes are
+  // found by serial in it rather than by searching the table. None outside a pass.
+  const ChildLists* hierarchy = nullptr;
   int chart;         // the ChartKind drawn (DrawnChart)
   float zoom;        // its Zoom
 

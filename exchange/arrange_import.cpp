@@ -5,6 +5,7 @@
 
 #include "charts/box/box_layout.h"
 #include "charts/box/scatter_placement.h"
+#include "charts/flow/fit_view.h"
 #include "charts/scene.h"
 #include "drawing/node_layout.h"
 #include "model/cp932.h"
@@ -20,7 +21,7 @@ constexpr int kScatterFactor = 5;
 bool IsEndNode(const DiagramObject& object) { return IsNode(object) && object.IsEndNode != 0; }
 bool IsParentNode(const DiagramObject& object) { return IsNode(object) && object.IsEndNode == 0; }
 
-void ScatterInsideBoxes(RenderContext& context, const ChildLists& children, const ArrangeServices& services) {
+void ScatterInsideBoxes(RenderContext& context, const ChildLists& children, const Clock& clock) {
   Diagram& diagram = context.diagram;
   for (int box = 0; box < diagram.count(); ++box) {
     if (!IsParentNode(diagram.object(box)) || diagram.state(box).Level != 0) continue;
@@ -28,7 +29,7 @@ void ScatterInsideBoxes(RenderContext& context, const ChildLists& children, cons
     const Point centre{(body.left + body.right) / 2, (body.top + body.bottom) / 2};
     const bool laidOut = centre.X != 0 || centre.Y != 0;  // else the box was never laid out
     ScatterBoxContents(context, children, box, laidOut ? std::optional(centre) : std::nullopt, kScatterFactor,
-                       static_cast<uint32_t>(services.clock.Now()));
+                       static_cast<uint32_t>(clock.Now()));
   }
 }
 
@@ -71,7 +72,7 @@ void SetBoxesInRows(RenderContext& context, const ChildLists& children, int x0, 
 
 }  // namespace
 
-void ArrangeImportedBoxes(RenderContext& context, std::string_view baseName, const ArrangeServices& services) {
+bool ArrangeImportedBoxes(RenderContext& context, std::string_view baseName, const Clock& clock) {
   Diagram& diagram = context.diagram;
   for (HeadlineStyle& headline : diagram.header.Headline) SetFieldText(headline.Text, baseName, kTitleBytes);
   // Where the headline stands tells where the first row of boxes begins.
@@ -81,13 +82,14 @@ void ArrangeImportedBoxes(RenderContext& context, std::string_view baseName, con
   for (int i = 0; i < diagram.count(); ++i)
     if (IsEndNode(diagram.object(i))) LayoutEndNode(context, i);
   const ChildLists children(diagram);
-  ScatterInsideBoxes(context, children, services);
+  ScatterInsideBoxes(context, children, clock);
   LayoutBoxes(context, children);
   const int gap = context.Zoomed(100);
   const int x0 = context.Zoomed(50);
   const int y0 = context.view.headlineRect.bottom + gap;
   SetBoxesInRows(context, children, x0, y0, gap);
-  if (services.fitViewToContent) services.fitViewToContent(context, x0, y0);
+  // The content keeps the first row's margins, in document units.
+  return FitViewToContent(context, {.left = context.Unzoomed(x0), .top = context.Unzoomed(y0)});
 }
 
 }  // namespace ravelo

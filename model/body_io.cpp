@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -23,11 +25,6 @@ std::streamoff RemainingBytes(std::istream& in) {
   const std::streampos end = in.tellg();
   in.seekg(here);
   return end == std::streampos(-1) ? 0 : end - here;
-}
-
-bool ReadExactly(std::istream& in, void* into, std::size_t bytes) {
-  in.read(static_cast<char*>(into), static_cast<std::streamsize>(bytes));
-  return static_cast<std::size_t>(in.gcount()) == bytes;
 }
 
 void FinishProgress(Progress& progress, int last) {
@@ -90,43 +87,44 @@ bool WriteSnapshot(std::ostream& out, const Diagram& diagram, const BodyServices
   return WriteParts(out, diagram, services, false);
 }
 
-ImageBlob ReadImageBlob(std::istream& in, const PictureCodec& codec, PictureBudget& budget) {
-  ImageBlob blob;
-  unsigned char length[4];
-  if (!ReadExactly(in, length, 4)) {
-    blob.result = BlobRead::Truncated;
-    return blob;
-  }
-  const uint32_t size = (uint32_t{length[0]} << 24) | (uint32_t{length[1]} << 16) |
-                        (uint32_t{length[2]} << 8) | uint32_t{length[3]};
-  if (static_cast<std::streamoff>(size) > RemainingBytes(in)) {
-    blob.result = BlobRead::Truncated;
-    return blob;
-  }
-  const std::streampos end = in.tellg() + static_cast<std::streamoff>(size);
-  try {
-    std::vector<uint8_t> data(size);
-    if (!ReadExactly(in, data.data(), size)) {
-      blob.result = BlobRead::Truncated;
-      return blob;
-    }
-    blob.picture = codec.Decode(data, budget);
-    blob.result = blob.picture ? BlobRead::Picture : BlobRead::NoPicture;
-  } catch (const std::bad_alloc&) {
-    in.clear();
-    in.seekg(end);
-    blob.result = in ? BlobRead::OutOfMemory : BlobRead::Truncated;
-  }
-  return blob;
-}
-
 namespace {
 
+// A body held in memory, read from the front: what is read is copied out, or for a picture blob
+// looked at where it lies.
+class BodyBytes {
+ public:
+  explicit BodyBytes(std::span<const uint8_t> bytes) : rest_(bytes) {}
+
+  // The next bytes copied out; false, and nothing read, when fewer are left.
+  bool Read(void* into, std::size_t bytes) {
+    if (bytes > rest_.size()) return false;
+    std::memcpy(into, rest_.data(), bytes);
+    rest_ = rest_.subspan(bytes);
+    return true;
+  }
+
+  // The next blob's file bytes, after their big-endian 32-bit length; none when its length runs past
+  // the end of the body.
+  std::optional<std::span<const uint8_t>> Blob() {
+    unsigned char length[4];
+    if (!Read(length, 4)) return std::nullopt;
+    const uint32_t size = (uint32_t{length[0]} << 24) | (uint32_t{length[1]} << 16) |
+                          (uint32_t{length[2]} << 8) | uint32_t{length[3]};
+    if (size > rest_.size()) return std::nullopt;
+    const std::span<const uint8_t> blob = rest_.first(size);
+    rest_ = rest_.subspan(size);
+    return blob;
+  }
+
+ private:
+  std::span<const uint8_t> rest_;
+};
+
 // Reads the header, the records and the picture blobs; the pictures held before are released.
-bool ReadAfterMagic(std::istream& in, Diagram& diagram, const BodyServices& services) {
+bool ReadAfterMagic(BodyBytes& in, Diagram& diagram, const BodyServices& services) {
   for (auto& picture : diagram.table.pictures) picture.reset();
   DocumentHeader header;
-  if (!ReadExactly(in, &header, sizeof header)) {
+  if (!in.Read(&header, sizeof header)) {
     ShowResourceMessage(services.messages, "", kMsgWrongFileFormat, MessageIcon::Stop);
     return false;
   }
@@ -148,9 +146,9 @@ bool ReadAfterMagic(std::istream& in, Diagram& diagram, const BodyServices& serv
   progress.SetRange(2);
   progress.SetPosition(0);
   diagram.header.ObjectCount = 0;  // nothing counts as read until the records are whole
-  if (count > 0 &&
-      !ReadExactly(in, diagram.table.objects.data(), sizeof(DiagramObject) * static_cast<std::size_t>(count))) {
-    std::memset(diagram.table.objects.data(), 0, sizeof(DiagramObject) * static_cast<std::size_t>(count));
+  const std::size_t recordBytes = sizeof(DiagramObject) * static_cast<std::size_t>(count);
+  if (count > 0 && !in.Read(diagram.table.objects.data(), recordBytes)) {
+    std::memset(diagram.table.objects.data(), 0, recordBytes);
     progress.SetPosition(0);
     ShowResourceMessage(services.messages, "", kMsgWrongFileFormat, MessageIcon::Stop);
     return false;
@@ -158,18 +156,29 @@ bool ReadAfterMagic(std::istream& in, Diagram& diagram, const BodyServices& serv
   diagram.header.ObjectCount = count;
   progress.SetPosition(1);
 
-  // The pictures of one document share one budget; a picture left out is told once, after the rest.
-  PictureBudget budget;
-  bool truncated = false, outOfMemory = false;
+  // The picture blobs in table order, found before any is decoded, so that the codec can decode them
+  // side by side; the pictures of one document share one budget, and a picture left out is told once,
+  // after the rest. Blobs after a cut one are not there to read.
+  std::vector<int> owners;
+  std::vector<std::span<const uint8_t>> blobs;
+  bool cut = false;
   for (int i = 0; i < count; ++i) {
     DiagramObject& object = diagram.object(i);
     if (object.Image == 0) continue;
     object.Image = 0;
-    if (truncated) continue;
-    ImageBlob blob = ReadImageBlob(in, services.codec, budget);
-    truncated = blob.result == BlobRead::Truncated;
-    outOfMemory = outOfMemory || blob.result == BlobRead::OutOfMemory;
-    SetPicture(diagram, i, std::move(blob.picture));
+    if (cut) continue;
+    const std::optional<std::span<const uint8_t>> blob = in.Blob();
+    cut = !blob;
+    if (cut) continue;
+    owners.push_back(i);
+    blobs.push_back(*blob);
+  }
+  PictureBudget budget;
+  std::vector<PictureCodec::Decoded> decoded = services.codec.DecodeAll(blobs, budget);
+  bool outOfMemory = false;
+  for (std::size_t k = 0; k < owners.size(); ++k) {
+    outOfMemory = outOfMemory || decoded[k].outOfMemory;
+    SetPicture(diagram, owners[k], std::move(decoded[k].picture));
   }
   FinishProgress(progress, 2);
   if (budget.refused()) ShowResourceMessage(services.messages, "", kMsgSizeTooLarge, MessageIcon::Warning);
@@ -178,11 +187,38 @@ bool ReadAfterMagic(std::istream& in, Diagram& diagram, const BodyServices& serv
   return true;
 }
 
+// Everything the stream holds from where it stands; none when the memory cannot hold it.
+std::optional<std::vector<uint8_t>> ReadRest(std::istream& in) {
+  std::vector<uint8_t> bytes;
+  try {
+    bytes.reserve(static_cast<std::size_t>(std::max<std::streamoff>(0, RemainingBytes(in))));
+    char chunk[65536];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+      bytes.insert(bytes.end(), chunk, chunk + in.gcount());
+    }
+  } catch (const std::bad_alloc&) {
+    return std::nullopt;
+  }
+  return bytes;
+}
+
+// Reads a body or a snapshot held in a stream as it does one in memory.
+bool ReadFromStream(std::istream& in, Diagram& diagram, const BodyServices& services,
+                    bool (*read)(std::span<const uint8_t>, Diagram&, const BodyServices&)) {
+  const std::optional<std::vector<uint8_t>> bytes = ReadRest(in);
+  if (!bytes) {
+    ShowResourceMessage(services.messages, "", kMsgMemoryAllocationFailed, MessageIcon::Stop);
+    return false;
+  }
+  return read(*bytes, diagram, services);
+}
+
 }  // namespace
 
-bool ReadBody(std::istream& in, Diagram& diagram, const BodyServices& services) {
+bool ReadBody(std::span<const uint8_t> body, Diagram& diagram, const BodyServices& services) {
+  BodyBytes in(body);
   char magic[kMagicBytes];
-  if (!ReadExactly(in, magic, kMagicBytes) || std::memcmp(magic, "RVL", 3) != 0) {
+  if (!in.Read(magic, kMagicBytes) || std::memcmp(magic, "RVL", 3) != 0) {
     ShowResourceMessage(services.messages, "", kMsgWrongFileFormat, MessageIcon::Stop);
     return false;
   }
@@ -197,8 +233,17 @@ bool ReadBody(std::istream& in, Diagram& diagram, const BodyServices& services) 
   return ReadAfterMagic(in, diagram, services);
 }
 
-bool ReadSnapshot(std::istream& in, Diagram& diagram, const BodyServices& services) {
+bool ReadSnapshot(std::span<const uint8_t> snapshot, Diagram& diagram, const BodyServices& services) {
+  BodyBytes in(snapshot);
   return ReadAfterMagic(in, diagram, services);
+}
+
+bool ReadBody(std::istream& in, Diagram& diagram, const BodyServices& services) {
+  return ReadFromStream(in, diagram, services, ReadBody);
+}
+
+bool ReadSnapshot(std::istream& in, Diagram& diagram, const BodyServices& services) {
+  return ReadFromStream(in, diagram, services, ReadSnapshot);
 }
 
 }  // namespace ravelo

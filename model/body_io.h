@@ -6,6 +6,7 @@
 #include <istream>
 #include <memory>
 #include <ostream>
+#include <span>
 
 #include "model/diagram.h"
 #include "platform/messages.h"
@@ -34,26 +35,19 @@ struct BodyServices {
 // stored as an empty blob, which reads back as an object without picture.
 bool WriteBody(std::ostream& out, const Diagram& diagram, const BodyServices& services);
 
-// Reads a body over the diagram, telling the user why when it is refused. On failure the diagram
-// holds no objects (the header may hold what was read).
+// Reads a body held in memory over the diagram, telling the user why when it is refused; the
+// pictures are decoded as the codec's DecodeAll does them. On failure the diagram holds no objects
+// (the header may hold what was read).
+bool ReadBody(std::span<const uint8_t> body, Diagram& diagram, const BodyServices& services);
+// The same for a body read whole from a stream.
 bool ReadBody(std::istream& in, Diagram& diagram, const BodyServices& services);
 
 // An undo snapshot: the body without its magic.
 bool WriteSnapshot(std::ostream& out, const Diagram& diagram, const BodyServices& services);
+bool ReadSnapshot(std::span<const uint8_t> snapshot, Diagram& diagram, const BodyServices& services);
 bool ReadSnapshot(std::istream& in, Diagram& diagram, const BodyServices& services);
 
 // Writes one picture blob; false (nothing written) when the picture has no data or is too large.
 bool WriteImageBlob(std::ostream& out, const Picture& picture, const BodyServices& services);
-
-enum class BlobRead { Picture, NoPicture, OutOfMemory, Truncated };
-struct ImageBlob {
-  BlobRead result = BlobRead::NoPicture;
-  std::unique_ptr<Picture> picture;  // set when result is Picture
-};
-
-// Reads one blob, its pixels taken from the budget. Data that does not decode or does not fit the budget
-// gives NoPicture, and a picture the memory cannot hold gives OutOfMemory, each with the stream placed
-// after the blob; a length that runs past the end of the stream gives Truncated.
-ImageBlob ReadImageBlob(std::istream& in, const PictureCodec& codec, PictureBudget& budget);
 
 }  // namespace ravelo

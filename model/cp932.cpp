@@ -3,6 +3,7 @@
 #include <iconv.h>
 
 #include <algorithm>
+#include <cstdint>
 
 namespace ravelo {
 
@@ -81,9 +82,50 @@ Cp932Conversion Utf8ToCp932(std::string_view utf8) {
   return result;
 }
 
+namespace {
+
+// The UTF-8 of each cp932 character this thread has converted, by its one or two bytes: a call into
+// iconv costs far more than the character it converts, and the few hundred characters of a chart's
+// titles and memos are converted again on every paint.
+class ConvertedUnits {
+ public:
+  // Appends the UTF-8 of the unit (one or two bytes), U+FFFD when it has none.
+  void Append(std::string_view unit, std::string& out) {
+    std::size_t key = static_cast<unsigned char>(unit[0]);
+    if (unit.size() == 2) key = key << 8 | static_cast<unsigned char>(unit[1]);
+    Utf8& kept = units_[key];
+    if (kept.length == 0 && !Convert(unit, kept)) {
+      out += kReplacement;
+      return;
+    }
+    out.append(kept.bytes, kept.length);
+  }
+
+ private:
+  static constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
+  struct Utf8 {
+    char bytes[4];
+    uint8_t length;  // 0: not converted yet
+  };
+
+  bool Convert(std::string_view unit, Utf8& kept) {
+    if (!converter_.Ready()) return false;
+    std::string utf8;
+    if (!converter_.ConvertUnit(unit, utf8) || utf8.empty() || utf8.size() > sizeof kept.bytes) utf8 = kReplacement;
+    std::copy(utf8.begin(), utf8.end(), kept.bytes);
+    kept.length = static_cast<uint8_t>(utf8.size());
+    return true;
+  }
+
+  Converter converter_{"UTF-8", "CP932"};
+  std::vector<Utf8> units_ = std::vector<Utf8>(std::size_t{1} << 16);
+};
+
+}  // namespace
+
 std::string Cp932ToUtf8(std::string_view cp932) {
   std::string out;
-  thread_local Converter converter("UTF-8", "CP932");
+  thread_local ConvertedUnits units;
   std::size_t i = 0;
   while (i < cp932.size()) {
     const unsigned char lead = static_cast<unsigned char>(cp932[i]);
@@ -93,7 +135,7 @@ std::string Cp932ToUtf8(std::string_view cp932) {
       continue;
     }
     const std::size_t length = IsLeadByte(lead) && i + 1 < cp932.size() ? 2 : 1;
-    if (!converter.Ready() || !converter.ConvertUnit(cp932.substr(i, length), out)) out += "\xEF\xBF\xBD";
+    units.Append(cp932.substr(i, length), out);
     i += length;
   }
   return out;

@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <ctime>
 #include <filesystem>
-#include <fstream>
+#include <new>
 #include <optional>
+#include <span>
+#include <streambuf>
+#include <vector>
 
 #include "model/body_io.h"
 #include "model/string_table.h"
@@ -44,16 +48,35 @@ void EmptyTable(Diagram& diagram) {
 
 // Packs the body into a new cabinet beside the document and puts it in place of the document only
 // once it is whole and on disk, so that a failure leaves the previous file as it was.
-bool WriteCabinetOver(const std::string& path, const SplitPath& split, const std::string& bodyPath,
+bool WriteCabinetOver(const std::string& path, const SplitPath& split, std::span<const uint8_t> body,
                       Cabinet& cabinet) {
   const std::string temporary =
       files::CreateUniqueFile(split.folder + "." + split.name + "-", files::FileAccess::Default);
   if (temporary.empty()) return false;
-  const bool written = cabinet.Pack(bodyPath, split.name, temporary) && files::SyncFile(temporary) &&
-                       files::ReplaceFile(temporary, path);
+  const bool written = cabinet.Pack(body, split.name, std::time(nullptr), temporary) &&
+                       files::SyncFile(temporary) && files::ReplaceFile(temporary, path);
   if (!written) RemoveQuietly(temporary);
   return written;
 }
+
+// Collects what a stream writes in a growing byte buffer.
+class MemoryWriter final : public std::streambuf {
+ public:
+  explicit MemoryWriter(std::vector<uint8_t>& bytes) : bytes_(bytes) {}
+
+ protected:
+  std::streamsize xsputn(const char* data, std::streamsize count) override {
+    bytes_.insert(bytes_.end(), data, data + count);
+    return count;
+  }
+  int_type overflow(int_type c) override {
+    if (!traits_type::eq_int_type(c, traits_type::eof())) bytes_.push_back(static_cast<uint8_t>(c));
+    return traits_type::not_eof(c);
+  }
+
+ private:
+  std::vector<uint8_t>& bytes_;
+};
 
 // Copies the document to its backup under a temporary name beside it and renames the copy into place, so
 // that a copy that breaks off (a full disk) leaves the previous backup as it was.
@@ -102,35 +125,22 @@ bool OpenDocument(Diagram& diagram, const std::string& path, const DocumentServi
     return false;
   }
   if (!SplitAtLastSeparator(path)) return false;
-  const std::string workFolder = WorkFolder(messages, services.workRoot);
-  if (workFolder.empty()) return false;
 
-  // The body goes under a name of our own: the member's name is not trusted as a path. Anything but a
-  // regular file (a pipe, a device) is refused before it is read, as it may never end. A member larger
-  // than a body can be, or than the work folder has room for, is refused before extraction.
-  const std::string bodyPath = files::CreateUniqueFile(workFolder + "/open-", files::FileAccess::Private);
-  const std::filesystem::space_info room = std::filesystem::space(workFolder, error);
-  const uint64_t maxBodyBytes = error ? kMaxBodyBytes : std::min<uint64_t>(kMaxBodyBytes, room.available);
-  if (bodyPath.empty() || !std::filesystem::is_regular_file(status) ||
-      !services.cabinet.ExtractFirst(path, bodyPath, maxBodyBytes)) {
-    if (!bodyPath.empty()) RemoveQuietly(bodyPath);
+  // The body is read where the cabinet library leaves it, in memory. Anything but a regular file (a
+  // pipe, a device) is refused before it is read, as it may never end; a member larger than a body can
+  // be is refused before it is decompressed.
+  const std::optional<MemberBytes> body = std::filesystem::is_regular_file(status)
+                                              ? services.cabinet.ExtractFirst(path, kMaxBodyBytes)
+                                              : std::nullopt;
+  if (!body) {
     ShowResourceMessage(messages, "[File Copy]\n", kMsgExtractFailed, MessageIcon::Stop);
     return false;
   }
-
-  std::ifstream body(bodyPath, std::ios::binary);
-  if (!body) {
-    RemoveQuietly(bodyPath);
-    ShowResourceMessage(messages, path + "\n", kMsgOpenFailed, MessageIcon::Stop);
-    return false;
-  }
-  const bool read = ReadBody(body, diagram, BodyServices{messages, services.progress, services.codec});
-  body.close();
+  const bool read = ReadBody(body->bytes, diagram, BodyServices{messages, services.progress, services.codec});
   if (read)
     RepairDamagedValues(diagram);
   else
     EmptyTable(diagram);
-  RemoveQuietly(bodyPath);
   return read;
 }
 
@@ -142,20 +152,22 @@ bool SaveDocument(Diagram& diagram, const std::string& path, Point currentScroll
 
   const std::optional<SplitPath> split = SplitAtLastSeparator(path);
   if (!split) return false;
-  const std::string workFolder = WorkFolder(messages, services.workRoot);
-  if (workFolder.empty()) return false;
 
-  const std::string bodyPath = workFolder + "/" + split->name;
-  std::ofstream body(bodyPath, std::ios::binary | std::ios::trunc);
-  if (!body) {
-    ShowResourceMessage(messages, bodyPath + "\n", kMsgOpenFailed, MessageIcon::Stop);
-    return false;
+  // The body is written in memory and handed to the cabinet library from there. A writer that fails
+  // (no memory for the body) leaves everything on disk as it was.
+  std::vector<uint8_t> body;
+  std::size_t expected = kBodyHeaderBytes + sizeof(DiagramObject) * static_cast<std::size_t>(diagram.count());
+  for (const auto& picture : diagram.table.pictures) expected += picture ? picture->fileBytes.size() + 4 : 0;
+  bool written = false;
+  try {
+    body.reserve(expected);
+    MemoryWriter bytes(body);
+    std::ostream out(&bytes);
+    written = WriteBody(out, diagram, BodyServices{messages, services.progress, services.codec});
+  } catch (const std::bad_alloc&) {
+    written = false;
   }
-  // A full disk shows here: the body is only as good as the stream that took it.
-  const bool written = WriteBody(body, diagram, BodyServices{messages, services.progress, services.codec});
-  body.close();
-  if (!written || body.fail()) {
-    RemoveQuietly(bodyPath);
+  if (!written) {
     ShowResourceMessage(messages, "", kMsgSaveFailed, MessageIcon::Stop);
     return false;
   }
@@ -164,16 +176,15 @@ bool SaveDocument(Diagram& diagram, const std::string& path, Point currentScroll
   if (std::filesystem::exists(path, error) && services.settings.ReadInt("SYS", "MakeBackup", 1) == 1) {
     const std::string backup = BackupPath(path);
     if (backup.empty() || !CopyToBackup(path, backup)) {
-      RemoveQuietly(bodyPath);
       ShowResourceMessage(messages, "", kMsgBackupFailed, MessageIcon::Stop);
       return false;
     }
   }
 
-  const bool packed = WriteCabinetOver(path, *split, bodyPath, services.cabinet);
-  if (!packed) ShowResourceMessage(messages, "", kMsgNoWriteAccess, MessageIcon::Information);
-  RemoveQuietly(bodyPath);
-  if (!packed) return false;
+  if (!WriteCabinetOver(path, *split, body, services.cabinet)) {
+    ShowResourceMessage(messages, "", kMsgNoWriteAccess, MessageIcon::Information);
+    return false;
+  }
   services.settings.WriteString("Last", "FilePath", path);
   return true;
 }

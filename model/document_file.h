@@ -1,6 +1,6 @@
 // Documents on disk: creating a new document, and the open and save sequences that move a document
-// body between the diagram and a cabinet file, through a body file in the per-user work folder.
-// Every failure is told to the user here; the callers only see the flag.
+// body between the diagram and a cabinet file, through memory. Every failure is told to the user
+// here; the callers only see the flag.
 #pragma once
 
 #include <string>
@@ -23,7 +23,7 @@ struct DocumentServices {
   const PictureCodec& codec;
   SettingsStore& settings;
   Cabinet& cabinet;
-  std::string workRoot;  // the work folder itself; files::DefaultWorkRoot() in the program
+  std::string workRoot;  // the work folder of undo snapshots; files::DefaultWorkRoot() in the program
 };
 
 // Releases every picture and gives the diagram the header of a new document, its background colours

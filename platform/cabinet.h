@@ -1,28 +1,36 @@
 // The container of a document on disk: a Microsoft Cabinet with one MSZIP-compressed folder that
-// holds one member, the document body.
+// holds one member, the document body. The member goes in and comes out in memory.
 #pragma once
 
 #include <cstdint>
+#include <ctime>
+#include <memory>
+#include <optional>
+#include <span>
 #include <string>
 
 namespace ravelo {
+
+// The bytes of a member taken out of a cabinet, held for as long as this lives.
+struct MemberBytes {
+  std::span<const uint8_t> bytes;
+  std::shared_ptr<const void> holder;  // owns the memory the bytes lie in
+};
 
 class Cabinet {
  public:
   virtual ~Cabinet() = default;
 
-  // Writes a cabinet to cabinetPath (replacing what the file held) whose one member, memberName,
-  // holds the bytes of sourcePath and carries its modification date and time (local time). True
-  // once the whole cabinet is written and closed; on false the file at cabinetPath may be incomplete.
-  virtual bool Pack(const std::string& sourcePath, const std::string& memberName,
+  // Writes a cabinet to cabinetPath (replacing what the file held) whose one member, memberName, holds
+  // the bytes and carries the modification time, as local time. True once the whole cabinet is written
+  // and closed; on false the file at cabinetPath may be incomplete.
+  virtual bool Pack(std::span<const uint8_t> member, const std::string& memberName, std::time_t modified,
                     const std::string& cabinetPath) = 0;
 
-  // Writes the bytes of the cabinet's first member, whatever its name, to destinationPath (the member's
-  // name is never used as a path). False when cabinetPath is no readable cabinet, holds no member or its
-  // data do not decompress; destinationPath may then hold part of the member. A member that declares
-  // more than maxBytes is refused before anything of it is written.
-  virtual bool ExtractFirst(const std::string& cabinetPath, const std::string& destinationPath,
-                            uint64_t maxBytes) = 0;
+  // The bytes of the cabinet's first member, whatever its name (it is never used as a path); none when
+  // cabinetPath is no readable cabinet, holds no member or its data do not decompress whole. A member
+  // that declares more than maxBytes is refused before it is decompressed.
+  virtual std::optional<MemberBytes> ExtractFirst(const std::string& cabinetPath, uint64_t maxBytes) = 0;
 };
 
 }  // namespace ravelo

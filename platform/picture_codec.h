@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <span>
 #include <vector>
 
@@ -18,8 +19,31 @@ class PictureCodec {
   // not fit the budget.
   virtual std::unique_ptr<Picture> Decode(std::span<const uint8_t> fileBytes,
                                           PictureBudget& budget) const = 0;
+
+  struct Decoded {
+    std::unique_ptr<Picture> picture;  // null as Decode gives it
+    bool outOfMemory = false;          // the memory could not hold it
+  };
+  // The pictures of several files, each as Decode gives it, taken from the budget in the order of the
+  // files whatever order they are decoded in. One after the other here; a codec may decode them side
+  // by side.
+  virtual std::vector<Decoded> DecodeAll(std::span<const std::span<const uint8_t>> files,
+                                         PictureBudget& budget) const {
+    std::vector<Decoded> decoded(files.size());
+    for (std::size_t i = 0; i < files.size(); ++i) decoded[i] = DecodeCatching(files[i], budget);
+    return decoded;
+  }
   // The picture as a complete picture file; empty when it cannot be serialised.
   virtual std::vector<uint8_t> Encode(const Picture& picture) const = 0;
+
+ protected:
+  Decoded DecodeCatching(std::span<const uint8_t> file, PictureBudget& budget) const {
+    try {
+      return {Decode(file, budget), false};
+    } catch (const std::bad_alloc&) {
+      return {nullptr, true};
+    }
+  }
 };
 
 // Carries picture data as opaque bytes: what is read is written back unchanged.

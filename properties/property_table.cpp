@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "arcs/arc_types.h"
-#include "charts/chart_rules.h"
+#include "charts/chart_modules.h"
 #include "charts/relation_arcs.h"
 #include "drawing/render_context.h"
 #include "model/cp932.h"

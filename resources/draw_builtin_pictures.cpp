@@ -163,7 +163,8 @@ void Map(cairo_t* cr) {
   cairo_fill(cr);
   Colour(cr, 200, 40, 40);  // route
   cairo_set_line_width(cr, 2.5);
-  cairo_set_dash(cr, (const double[]){4, 3}, 2, 0);
+  const double dashes[] = {4, 3};
+  cairo_set_dash(cr, dashes, 2, 0);
   cairo_move_to(cr, 16, 60);
   cairo_curve_to(cr, 35, 30, 50, 70, 68, 30);
   cairo_stroke(cr);

@@ -56,6 +56,18 @@ class SearchHost {
   virtual void BringSelectionToFront() = 0;
 };
 
+// The pane without a window (the command-line tool, benchmarks): nothing to scroll, redraw or undo.
+class WindowlessSearchHost final : public SearchHost {
+ public:
+  void TakeUndoSnapshot() override {}
+  void DocumentChanged() override {}
+  Size ViewSize() const override { return {}; }
+  Size ClientSize() const override { return {}; }
+  void ScrollTo(Point) override {}
+  void Redraw() override {}
+  void BringSelectionToFront() override {}
+};
+
 // The counts of the running operation.
 struct ScanCounters {
   int searched = 0;       // objects looked at

@@ -4,7 +4,7 @@
 #include <new>
 #include <vector>
 
-#include "charts/chart_rules.h"
+#include "charts/chart_modules.h"
 #include "drawing/render_context.h"
 #include "geometry/geometry.h"
 #include "model/string_table.h"
@@ -17,8 +17,14 @@ int Chart(const Diagram& diagram) { return DrawnChart(diagram.header); }
 
 float Zoom(const Diagram& diagram) { return diagram.header.Zoom[Chart(diagram)]; }
 
-Point& Position(Diagram& diagram, int index) {
-  return RulesOf(Chart(diagram)).PositionOf(diagram.object(index), Chart(diagram));
+// Moves the node's position in the chart shown along one axis (document units).
+void Shift(Diagram& diagram, int index, Axis axis, int by) {
+  const int chart = Chart(diagram);
+  const ChartRules& rules = RulesOf(chart);
+  DiagramObject& node = diagram.object(index);
+  Point position = rules.PositionOf(node, chart);
+  (axis == Axis::Horizontal ? position.X : position.Y) += by;
+  rules.SetPosition(node, chart, position);
 }
 
 // Canvas pixels in document units, truncated.
@@ -49,8 +55,6 @@ int EdgeOf(const Rect& r, Edge edge) {
 }
 
 bool Horizontal(Edge edge) { return edge == Edge::Left || edge == Edge::Right; }
-
-void Shift(Point& position, Axis axis, int by) { (axis == Axis::Horizontal ? position.X : position.Y) += by; }
 
 int StartOf(const Rect& r, Axis axis) { return axis == Axis::Horizontal ? r.left : r.top; }
 int ExtentOf(const Rect& r, Axis axis) { return axis == Axis::Horizontal ? r.right - r.left : r.bottom - r.top; }
@@ -108,7 +112,7 @@ bool AlignEdges(Diagram& diagram, Edge edge, const std::function<void()>& takeSn
     if (by == 0) continue;
     if (!snapshotTaken) takeSnapshot();
     snapshotTaken = true;
-    Shift(Position(diagram, i), axis, by);
+    Shift(diagram, i, axis, by);
   }
   return snapshotTaken;
 }
@@ -139,7 +143,7 @@ bool CentreInView(Diagram& diagram, bool headlineSelected, Axis axis, const std:
   const int shift = InDocument((scaledSize + low - high) / 2 - low, zoom);
   if (shift == 0) return false;
   takeSnapshot();
-  for (int i : selected) Shift(Position(diagram, i), axis, shift);
+  for (int i : selected) Shift(diagram, i, axis, shift);
   return true;
 }
 
@@ -181,7 +185,7 @@ bool SpaceEqually(Diagram& diagram, Messages& messages, Axis axis, const std::fu
     if (by == 0) continue;
     if (!snapshotTaken) takeSnapshot();
     snapshotTaken = true;
-    Shift(Position(diagram, m.index), axis, by);
+    Shift(diagram, m.index, axis, by);
   }
   return snapshotTaken;
 }

@@ -105,7 +105,11 @@ bool SwapPlaces(Diagram& diagram, const ChartRules& rules) {
   const auto two = FirstTwo(diagram, SelectedNode);
   if (!two) return false;
   const int chart = DrawnChart(diagram.header);
-  std::swap(rules.PositionOf(diagram.object(two->first), chart), rules.PositionOf(diagram.object(two->second), chart));
+  DiagramObject& first = diagram.object(two->first);
+  DiagramObject& second = diagram.object(two->second);
+  const Point firstPlace = rules.PositionOf(first, chart);
+  rules.SetPosition(first, chart, rules.PositionOf(second, chart));
+  rules.SetPosition(second, chart, firstPlace);
   return true;
 }
 
@@ -133,7 +137,7 @@ void TurnNodes(Diagram& diagram, const ChartRules& rules, Turn turn, Point centr
   const double angle = turn == Turn::Right ? kHalfPi : turn == Turn::Half ? kPi : kThreeHalvesPi;
   for (int i = 0; i < diagram.count(); ++i) {
     if (!IsNode(diagram.object(i)) || !(all || Selected(diagram, i))) continue;
-    Point& p = rules.PositionOf(diagram.object(i), chart);
+    Point p = rules.PositionOf(diagram.object(i), chart);
     if (!Placed(p)) continue;
     switch (turn) {
       case Turn::MirrorLeftRight:
@@ -147,6 +151,7 @@ void TurnNodes(Diagram& diagram, const ChartRules& rules, Turn turn, Point centr
         if (stretch) p = {TruncToInt(p.X * width / height), TruncToInt(p.Y * height / width)};
         break;
     }
+    rules.SetPosition(diagram.object(i), chart, p);
   }
 }
 

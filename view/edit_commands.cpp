@@ -5,7 +5,7 @@
 
 #include "charts/box/scatter_placement.h"
 #include "charts/flow/fit_view.h"
-#include "charts/flow/flow_chart.h"
+#include "charts/chart_modules.h"
 #include "charts/star/star_commands.h"
 #include "geometry/geometry.h"
 #include "model/cp932.h"
@@ -590,16 +590,10 @@ void EditCommands::Bold() {
 
 void EditCommands::ResetChart() {
   const int chart = Chart();
-  if (chart != StarChart && chart != FlowChart) return;
-  const auto snapshot = [this] { host_.TakeSnapshot(); };
   const uint32_t seed = host_.TimeSeed();
-  FlowLayoutOutcome outcome;
+  ChartEntryOutcome outcome;
   LayOut([&](RenderContext& context) {
-    if (chart == StarChart) {
-      outcome.laidOut = ResetStarChart(context, host_.messages(), snapshot, seed);
-    } else {
-      outcome = FlowResetCommand(context, host_.messages(), snapshot, seed);
-    }
+    outcome = ResetChartPositions(context, host_.messages(), [this] { host_.TakeSnapshot(); }, seed);
   });
   if (!outcome.laidOut) return;
   if (outcome.viewResized) {

@@ -38,9 +38,10 @@ Point ShiftInside(const Rect& area, const Rect& r) {
   return shift;
 }
 
-void Displace(Point& position, Point by) {
-  position.X += by.X;
-  position.Y += by.Y;
+// Moves the node's position in the chart by a step in document units.
+void Displace(const ChartRules& rules, DiagramObject& node, int chart, Point by) {
+  const Point position = rules.PositionOf(node, chart);
+  rules.SetPosition(node, chart, {position.X + by.X, position.Y + by.Y});
 }
 
 std::string TitleOf(const Diagram& diagram, int index) {
@@ -91,17 +92,18 @@ void MoveSelectedNodes(Diagram& diagram, const ChartRules& rules, Point displace
         if (node.IsEndNode == 0 || diagram.state(child).Selected != 0 || moved[static_cast<std::size_t>(child)])
           continue;
         moved[static_cast<std::size_t>(child)] = 1;
-        Displace(rules.PositionOf(diagram.object(child), chart), step);
+        Displace(rules, diagram.object(child), chart, step);
       }
       continue;
     }
-    Point& position = rules.PositionOf(diagram.object(i), chart);
-    Displace(position, step);
+    // The chart may hold a node back from where the drag would take it.
+    const Point drag = rules.ConstrainsDrag() ? rules.DragOf(diagram, i, displacement) : displacement;
+    Displace(rules, diagram.object(i), chart, {DocumentStep(drag.X, zoom), DocumentStep(drag.Y, zoom)});
     // The body where the next layout puts it: pushed back inside the view, which ends the move.
-    const Rect body = OffsetRect(diagram.state(i).BodyRect, displacement.X, displacement.Y);
+    const Rect body = OffsetRect(diagram.state(i).BodyRect, drag.X, drag.Y);
     const Point back = ShiftInside(area, body);
     if (back.X != 0 || back.Y != 0) {
-      Displace(position, {DocumentStep(back.X, zoom), DocumentStep(back.Y, zoom)});
+      Displace(rules, diagram.object(i), chart, {DocumentStep(back.X, zoom), DocumentStep(back.Y, zoom)});
       return;
     }
   }
@@ -127,14 +129,14 @@ void MoveSelectedBoxes(Diagram& diagram, const ChartRules& rules, Point displace
     if (!rules.IsBox(object)) {
       if (object.IsEndNode != 0 && !moved[static_cast<std::size_t>(i)]) {
         moved[static_cast<std::size_t>(i)] = 1;
-        Displace(rules.PositionOf(diagram.object(i), chart), plain);
+        Displace(rules, diagram.object(i), chart, plain);
       }
       continue;
     }
     for (int child : children.DescendantsOf(i)) {
       if (diagram.object(child).IsEndNode == 0 || moved[static_cast<std::size_t>(child)]) continue;
       moved[static_cast<std::size_t>(child)] = 1;
-      Displace(rules.PositionOf(diagram.object(child), chart), inside);
+      Displace(rules, diagram.object(child), chart, inside);
     }
   }
 }
@@ -169,7 +171,7 @@ void TurnRelatedNodes(Diagram& diagram, const ChartRules& rules, Point press, Po
     if (!IsDirectRelative(diagram, main, i) || (onlySelected && diagram.state(i).Selected == 0)) continue;
     const Rect& before = diagram.state(i).BodyRect;
     const Rect after = TurnedAboutRing(diagram, main, i, press, release);
-    Displace(rules.PositionOf(diagram.object(i), chart),
+    Displace(rules, diagram.object(i), chart,
              {DocumentStep(after.left - before.left, zoom), DocumentStep(after.top - before.top, zoom)});
   }
 }

@@ -106,19 +106,14 @@ bool ResizeViewArea(Diagram& diagram, const ChartRules& rules, bool width, int p
   int32_t& size = width ? header.ViewWidth[chart] : header.ViewHeight[chart];
   const int newSize = TruncToInt(Unzoomed(pixels, zoom));
   if (newSize == size || size <= 0) return false;
-  const int oldSize = size;
+  const Size before{header.ViewWidth[chart], header.ViewHeight[chart]};
   size = newSize;
-  if (autoMent != 1) return true;
-  HeadlineStyle& headline = header.Headline[chart];
-  int32_t& along = width ? headline.X : headline.Y;
-  along = std::clamp(along, 0, newSize);
-  const float ratio = static_cast<float>(newSize) / static_cast<float>(oldSize);
-  for (int i = 0; i < diagram.count(); ++i) {
-    DiagramObject& object = diagram.object(i);
-    if (IsLinkArc(object) || rules.IsBox(object)) continue;
-    int32_t& coordinate = width ? object.Pos[chart].X : object.Pos[chart].Y;
-    coordinate = TruncToInt(static_cast<float>(coordinate) * ratio);
+  if (autoMent == 1) {
+    HeadlineStyle& headline = header.Headline[chart];
+    int32_t& along = width ? headline.X : headline.Y;
+    along = std::clamp(along, 0, newSize);
   }
+  rules.ViewResized(diagram, chart, before, autoMent);
   return true;
 }
 

@@ -31,8 +31,8 @@ void ResizeSelectedPictures(Diagram& diagram, int widthPixels);
 // A view edge dragged to a canvas coordinate: within 500 to 5000 document units.
 int DraggedViewEdge(int pixel, float zoom);
 // Sets the view width (or height) of the chart shown from an edge at pixels. With autoMent 0 the
-// area stays as large as what the objects cover; with 1 the nodes (end nodes in a chart of boxes)
-// are placed proportionally and the headline kept inside. False when the size did not change.
+// area stays as large as what the objects cover; with 1 the headline is kept inside. Then the chart
+// re-places its nodes for the new size (ChartRules::ViewResized). False when the size did not change.
 bool ResizeViewArea(Diagram& diagram, const ChartRules& rules, bool width, int pixels, int autoMent);
 
 }  // namespace ravelo

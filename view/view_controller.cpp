@@ -9,7 +9,7 @@
 #include "arcs/arc_handles.h"
 #include "arcs/arc_path.h"
 #include "arcs/arc_types.h"
-#include "charts/chart_rules.h"
+#include "charts/chart_modules.h"
 #include "charts/scene.h"
 #include "geometry/geometry.h"
 #include "model/cp932.h"
@@ -169,6 +169,9 @@ Point ViewController::GhostShift() const {
   const Point to = Minus(lastCanvas_, dragOffset_);
   const Point shift = Minus(to, movedCentre_);
   if (mode_ != DragMode::MoveNodes && mode_ != DragMode::MoveBox && mode_ != DragMode::MoveHeadline) return shift;
+  const int main = diagram_.header.CurrentObject;
+  if (mode_ == DragMode::MoveNodes && Rules().ConstrainsDrag() && IsMain(main))
+    return Rules().DragOf(diagram_, main, shift);
   const Rect kept = KeptInView(diagram_.header, OffsetRect(movedRect_, shift.X, shift.Y));
   return {kept.left - movedRect_.left, kept.top - movedRect_.top};
 }
@@ -526,7 +529,7 @@ void ViewController::OnLeftDown(Point client, unsigned flags) {
 void ViewController::DropFeedback(Point canvas) {
   const int dragged = diagram_.header.CurrentObject;
   const HitResult hit = HitTestObjects(diagram_, Rules(), canvas);
-  if (!IsMain(dragged) || hit.Index < 0) {
+  if (!IsMain(dragged) || hit.Index < 0 || !Rules().ShowsDropTargets()) {
     host_.SetCursor(ViewCursor::Move);
     return;
   }

@@ -11,12 +11,4 @@ namespace ravelo {
 // chart's relation Width is at least 1), then every node and, when shown, every link arc.
 void DrawActionChart(RenderContext& context);
 
-// The points of a relation arc of kind 1 to 6 from A on the child to B on the parent, bending at
-// bend percent toward the centre O: 7 points, or 10 for kinds 5 and 6.
-struct RelationPoints {
-  Point points[10];
-  int count;
-};
-RelationPoints ActionRelationPoints(int kind, Point a, Point b, Point o, int bend);
-
 }  // namespace ravelo

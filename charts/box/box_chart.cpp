@@ -1,5 +1,6 @@
 #include "charts/box/box_chart.h"
 
+#include <utility>
 #include <vector>
 
 #include "charts/box/box_drawing.h"
@@ -20,6 +21,7 @@ bool ArcsShown(const RenderContext& context) {
 
 std::vector<BoxTitleLayout> LayoutBoxChart(RenderContext& context, const ChildLists& children) {
   Diagram& diagram = context.diagram;
+  const ChildLists* outside = std::exchange(context.hierarchy, &children);
   for (int i = 0; i < diagram.count(); ++i) {
     const DiagramObject& object = diagram.object(i);
     if (IsNode(object) && object.IsEndNode != 0) LayoutEndNode(context, i);
@@ -42,6 +44,7 @@ std::vector<BoxTitleLayout> LayoutBoxChart(RenderContext& context, const ChildLi
       if (IsLinkArc(diagram.object(i))) context.arcs->Layout(context, i);
     }
   }
+  context.hierarchy = outside;
   return boxes;
 }
 

@@ -1,6 +1,7 @@
 #include "charts/flow/flow_chart.h"
 
 #include "charts/flow/flow_layout.h"
+#include "charts/position_reset.h"
 #include "charts/relation_arcs.h"
 #include "drawing/node_drawing.h"
 #include "drawing/node_layout.h"
@@ -31,13 +32,6 @@ FlowLayoutOutcome FlowAutoLayout(RenderContext& context, uint32_t seed) {
     if (IsNode(object) && object.Pos[FlowChart] != kUnsetPoint) return {};
   }
   return {true, FlowLayout(context, seed)};
-}
-
-bool ConfirmPositionReset(Messages& messages) {
-  return messages.Show(
-             "ノード位置が最初の状態に戻りますがよろしいですか\n※ "
-             "直後であれば、アンドゥボタンで戻すことができます",
-             MessageIcon::Question, MessageButtons::YesNo) == MessageAnswer::Yes;
 }
 
 FlowLayoutOutcome FlowResetCommand(RenderContext& context, Messages& messages,

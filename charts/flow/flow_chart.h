@@ -25,9 +25,6 @@ struct FlowLayoutOutcome {
 // yet; nothing otherwise.
 FlowLayoutOutcome FlowAutoLayout(RenderContext& context, uint32_t seed);
 
-// Asks whether the node positions may go back to their first state (Yes/No).
-bool ConfirmPositionReset(Messages& messages);
-
 // The reset command: nothing without objects or when the user declines; otherwise a snapshot is
 // taken, the relation arcs connect as the nodes are set (Connect := SetDirection) and the chart is
 // laid out afresh. The caller redraws, marks the document modified and refreshes the status bar

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "arcs/arc_math.h"
+#include "charts/position_reset.h"
 #include "charts/star/star_layout.h"
 #include "geometry/geometry.h"
 #include "model/hierarchy.h"
@@ -50,10 +51,7 @@ std::vector<int> RingMembers(const Diagram& diagram, RingNodes nodes, int centre
 
 bool ResetStarChart(RenderContext& context, Messages& messages, const std::function<void()>& takeSnapshot,
                     uint32_t seed) {
-  if (context.chart != StarChart) return false;
-  if (messages.Show(kResetPositionsQuestion, MessageIcon::Question, MessageButtons::YesNo) !=
-      MessageAnswer::Yes)
-    return false;
+  if (context.chart != StarChart || context.diagram.count() < 1 || !ConfirmPositionReset(messages)) return false;
   takeSnapshot();
   StarLayout(context, seed);
   return true;
@@ -89,18 +87,6 @@ bool PlaceOnRing(Diagram& diagram, RingNodes nodes, const std::function<void()>&
         Plus(middle, {TruncToInt(radius * std::cos(angle)), TruncToInt(radius * std::sin(angle))});
   }
   return true;
-}
-
-void ScaleStarPositions(Diagram& diagram, int oldWidth, int oldHeight, int newWidth, int newHeight) {
-  if (oldWidth < 1 || oldHeight < 1) return;
-  const float scaleX = static_cast<float>(newWidth) / static_cast<float>(oldWidth);
-  const float scaleY = static_cast<float>(newHeight) / static_cast<float>(oldHeight);
-  for (int i = 0; i < diagram.count(); ++i) {
-    Point& position = diagram.object(i).Pos[StarChart];
-    if (IsLinkArc(diagram.object(i)) || position == kUnsetPoint) continue;
-    position = {TruncToInt(static_cast<float>(position.X) * scaleX),
-                TruncToInt(static_cast<float>(position.Y) * scaleY)};
-  }
 }
 
 }  // namespace ravelo

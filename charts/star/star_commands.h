@@ -1,8 +1,7 @@
 // The Star chart's commands on the diagram: the reset to the first layout (ribbon 445, context menu
-// 400), the ring placement around the main selection (context menu 449, 451, 453) and the scaling
-// of the positions with the view's size. Each takes its undo snapshot before it changes anything;
-// the caller redraws, marks the document modified and refreshes the status bar when one returns
-// true.
+// 400) and the ring placement around the main selection (context menu 449, 451, 453). Each takes
+// its undo snapshot before it changes anything; the caller redraws, marks the document modified
+// and refreshes the status bar when one returns true.
 #pragma once
 
 #include <cstdint>
@@ -13,13 +12,8 @@
 
 namespace ravelo {
 
-// The question before the reset; declining it leaves the chart as it is.
-inline constexpr std::string_view kResetPositionsQuestion =
-    "ノード位置が最初の状態に戻りますがよろしいですか\n※ "
-    "直後であれば、アンドゥボタンで戻すことができます";
-
-// In the Star chart, after the question is answered Yes: a snapshot, then StarLayout. False in any
-// other chart or when declined.
+// The reset, in the Star chart, once the question (ConfirmPositionReset) is answered Yes: the
+// snapshot, then StarLayout. False in any other chart, without objects, or when declined.
 bool ResetStarChart(RenderContext& context, Messages& messages, const std::function<void()>& takeSnapshot,
                     uint32_t seed);
 
@@ -37,10 +31,5 @@ enum class RingNodes {
 // where it is. False, without a snapshot, when the main selection is not a node or there is no node
 // to move.
 bool PlaceOnRing(Diagram& diagram, RingNodes nodes, const std::function<void()>& takeSnapshot);
-
-// The view of the Star chart resized from one size to another (document units) with automatic
-// adjustment on: every placed node's Star position is scaled by new size / old size per axis, each
-// factor in single precision and each product truncated. Nothing for an old size below 1.
-void ScaleStarPositions(Diagram& diagram, int oldWidth, int oldHeight, int newWidth, int newHeight);
 
 }  // namespace ravelo

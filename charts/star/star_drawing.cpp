@@ -5,7 +5,6 @@
 #include "charts/star/star_layout.h"
 #include "drawing/node_drawing.h"
 #include "drawing/node_layout.h"
-#include "model/hierarchy.h"
 
 namespace ravelo {
 namespace {
@@ -44,16 +43,9 @@ void StarDraw(RenderContext& context) {
     }
   }
 
-  const ChildLists children(diagram);
   const RelationArcStyle& style = diagram.header.Relation[StarChart];
-  for (int parent = 0; parent < diagram.count(); ++parent) {
-    const DiagramObject& object = diagram.object(parent);
-    if (IsLinkArc(object)) continue;
-    for (int child : children.ChildrenOf(object.Serial)) {
-      context.random.Seed(
-          static_cast<uint32_t>(diagram.object(child).Serial));  // the same colours on every redraw
-      DrawStarRelationArc(context, style, parent, child);
-    }
+  if (IsRelationArcKind(style.Type)) {
+    ForEachRelation(context, [&](int parent, int child) { DrawStarRelationArc(context, style, parent, child); });
   }
 
   const bool arcsShown = diagram.header.ShowArcs[StarChart] != 0;

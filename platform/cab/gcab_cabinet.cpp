@@ -40,14 +40,13 @@ bool WriteWholeFile(const std::string& path, const char* data, std::size_t size)
 }
 
 struct FirstMemberChoice {
-  std::string extractName;
   uint64_t maxBytes = 0;
   GCabFile* chosen = nullptr;
   bool tooLarge = false;
 };
 
-// Takes the first member the library offers, under our own name, unless it declares more bytes than
-// allowed; every later one is skipped.
+// Takes the first member the library offers unless it declares more bytes than allowed; every later
+// one is skipped.
 gboolean ChooseFirstMember(GCabFile* file, gpointer data) {
   auto* choice = static_cast<FirstMemberChoice*>(data);
   if (choice->chosen != nullptr || choice->tooLarge) return FALSE;
@@ -56,28 +55,28 @@ gboolean ChooseFirstMember(GCabFile* file, gpointer data) {
     return FALSE;
   }
   choice->chosen = file;
-  gcab_file_set_extract_name(file, choice->extractName.c_str());
   return TRUE;
 }
 
 }  // namespace
 
-bool GcabCabinet::Pack(const std::string& sourcePath, const std::string& memberName,
+bool GcabCabinet::Pack(std::span<const uint8_t> member, const std::string& memberName, std::time_t modified,
                        const std::string& cabinetPath) {
-  struct stat status;
-  if (stat(sourcePath.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return false;
-
-  GObjectPtr<GFile> source(g_file_new_for_path(sourcePath.c_str()));
-  GObjectPtr<GCabFile> member(gcab_file_new_with_file(memberName.c_str(), source.get()));
+  // The library reads the member where it lies, while the cabinet is written.
+  GBytes* bytes = g_bytes_new_static(member.data(), member.size());
+  GObjectPtr<GCabFile> file(gcab_file_new_with_bytes(memberName.c_str(), bytes));
+  g_bytes_unref(bytes);
   GObjectPtr<GCabFolder> folder(gcab_folder_new(GCAB_COMPRESSION_MSZIP));
   GError* error = nullptr;
-  if (!gcab_folder_add_file(folder.get(), member.get(), FALSE, nullptr, &error)) {
+  if (!gcab_folder_add_file(folder.get(), file.get(), FALSE, nullptr, &error)) {
     g_clear_error(&error);
     return false;
   }
-  // Stamped after adding, which sets a time of its own; cabinets keep local time.
-  const std::unique_ptr<GDateTime, GDateTimeUnref> modified(g_date_time_new_from_unix_local(status.st_mtime));
-  gcab_file_set_date_time(member.get(), modified.get());
+  // Stamped after adding, which sets a time of its own; cabinets keep local time. A body written out
+  // as a file would carry the archive bit and no other.
+  const std::unique_ptr<GDateTime, GDateTimeUnref> stamp(g_date_time_new_from_unix_local(modified));
+  gcab_file_set_date_time(file.get(), stamp.get());
+  gcab_file_set_attributes(file.get(), GCAB_FILE_ATTRIBUTE_ARCH);
 
   GObjectPtr<GCabCabinet> cabinet(gcab_cabinet_new());
   if (!gcab_cabinet_add_folder(cabinet.get(), folder.get(), &error)) {
@@ -91,42 +90,40 @@ bool GcabCabinet::Pack(const std::string& sourcePath, const std::string& memberN
     g_clear_error(&error);
     return false;
   }
-  auto* bytes = G_MEMORY_OUTPUT_STREAM(memory.get());
-  return WriteWholeFile(cabinetPath, static_cast<const char*>(g_memory_output_stream_get_data(bytes)),
-                        g_memory_output_stream_get_data_size(bytes));
+  auto* written = G_MEMORY_OUTPUT_STREAM(memory.get());
+  return WriteWholeFile(cabinetPath, static_cast<const char*>(g_memory_output_stream_get_data(written)),
+                        g_memory_output_stream_get_data_size(written));
 }
 
-bool GcabCabinet::ExtractFirst(const std::string& cabinetPath, const std::string& destinationPath,
-                               uint64_t maxBytes) {
+std::optional<MemberBytes> GcabCabinet::ExtractFirst(const std::string& cabinetPath, uint64_t maxBytes) {
   GObjectPtr<GFile> cabinetFile(g_file_new_for_path(cabinetPath.c_str()));
   GError* error = nullptr;
   GObjectPtr<GFileInputStream> in(g_file_read(cabinetFile.get(), nullptr, &error));
   if (!in) {
     g_clear_error(&error);
-    return false;
+    return std::nullopt;
   }
   GObjectPtr<GCabCabinet> cabinet(gcab_cabinet_new());
   if (!gcab_cabinet_load(cabinet.get(), G_INPUT_STREAM(in.get()), nullptr, &error)) {
     g_clear_error(&error);
-    return false;
+    return std::nullopt;
   }
-
-  const std::size_t separator = destinationPath.rfind('/');
-  if (separator == std::string::npos || separator + 1 == destinationPath.size()) return false;
-  GObjectPtr<GFile> destinationFolder(
-      g_file_new_for_path(separator == 0 ? "/" : destinationPath.substr(0, separator).c_str()));
+  // Without a folder to extract into, the library keeps each member it extracts in memory.
   FirstMemberChoice choice;
-  choice.extractName = destinationPath.substr(separator + 1);
   choice.maxBytes = maxBytes;
-  if (!gcab_cabinet_extract_simple(cabinet.get(), destinationFolder.get(), ChooseFirstMember, &choice,
-                                   nullptr, &error)) {
+  if (!gcab_cabinet_extract_simple(cabinet.get(), nullptr, ChooseFirstMember, &choice, nullptr, &error)) {
     g_clear_error(&error);
-    return false;
+    return std::nullopt;
   }
+  GBytes* bytes = choice.chosen != nullptr ? gcab_file_get_bytes(choice.chosen) : nullptr;
   // A member whose data blocks end early must not pass for a whole one.
-  struct stat status;
-  return choice.chosen != nullptr && stat(destinationPath.c_str(), &status) == 0 &&
-         static_cast<uint64_t>(status.st_size) == gcab_file_get_size(choice.chosen);
+  if (bytes == nullptr || g_bytes_get_size(bytes) != gcab_file_get_size(choice.chosen)) return std::nullopt;
+  gsize size = 0;
+  const auto* data = static_cast<const uint8_t*>(g_bytes_get_data(bytes, &size));
+  g_bytes_ref(bytes);
+  return MemberBytes{{data, size}, std::shared_ptr<const void>(bytes, [](const void* held) {
+                       g_bytes_unref(static_cast<GBytes*>(const_cast<void*>(held)));
+                     })};
 }
 
 }  // namespace ravelo

@@ -7,10 +7,9 @@ namespace ravelo {
 
 class GcabCabinet final : public Cabinet {
  public:
-  bool Pack(const std::string& sourcePath, const std::string& memberName,
+  bool Pack(std::span<const uint8_t> member, const std::string& memberName, std::time_t modified,
             const std::string& cabinetPath) override;
-  bool ExtractFirst(const std::string& cabinetPath, const std::string& destinationPath,
-                    uint64_t maxBytes) override;
+  std::optional<MemberBytes> ExtractFirst(const std::string& cabinetPath, uint64_t maxBytes) override;
 };
 
 }  // namespace ravelo

@@ -8,11 +8,14 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <numbers>
 #include <optional>
+#include <vector>
 #include <string>
 #include <unordered_map>
 
+#include "platform/cairo/figure_rasters.h"
 #include "platform/large_buffer.h"
 
 extern const char kFontAliases[];  // platform/cairo/fonts.conf, compiled in
@@ -65,12 +68,21 @@ uint32_t PixelValue(Colour c) {
          static_cast<uint32_t>(BlueOf(c));
 }
 
+// The four pixel values of a brush's 2x2 pattern (all alike for a solid one).
+std::array<uint32_t, 4> PatternPixels(const Brush& brush) {
+  std::array<uint32_t, 4> pixels;
+  for (std::size_t i = 0; i < 4; ++i) pixels[i] = PixelValue(brush.colours[i]);
+  return pixels;
+}
+
 Rect Normalised(const Rect& r) {
   return {std::min(r.left, r.right), std::min(r.top, r.bottom), std::max(r.left, r.right),
           std::max(r.top, r.bottom)};
 }
 
 bool IsEmpty(const Rect& r) { return r.right <= r.left || r.bottom <= r.top; }
+
+Rect InflateBox(const Rect& r, int by) { return {r.left - by, r.top - by, r.right + by, r.bottom + by}; }
 
 // Pixel (x, y) is the unit square from (x, y). Fills cover a rectangle's pixels up to its excluded
 // right and bottom edges. Outlines run along the pixels on its edge, all strokes of a composite line
@@ -79,6 +91,18 @@ bool IsEmpty(const Rect& r) { return r.right <= r.left || r.bottom <= r.top; }
 // of pixel centres. On a centre, rounding alone (and Cairo's approximation of curves) would choose
 // the pixels, and choose differently from row to row.
 constexpr double kCentre = 0.25;
+
+// The kinds of figure a kept raster is keyed by.
+enum FigureKind : int32_t {
+  kPolylineStroke,
+  kBezierStroke,
+  kPolygonFill,
+  kPolygonStroke,
+  kArcStroke,
+  kRoundedStroke,
+  kRoundedFill,
+  kRoundedOutline,
+};
 struct Box {
   double x0, y0, x1, y1;
 };
@@ -147,6 +171,21 @@ struct Span {
   friend bool operator==(const Span&, const Span&) = default;
 };
 
+// The smallest whole number not below v (|v| well within int): std::ceil is a library call here, and
+// this runs for every row of every shape.
+int CeilToInt(double v) {
+  const int i = static_cast<int>(v);
+  return i + (static_cast<double>(i) < v ? 1 : 0);
+}
+
+// Writes n copies of the pixel value, four at a time.
+void FillPixels(uint32_t* p, int n, uint32_t value) {
+  using FourPixels [[gnu::vector_size(16)]] = uint32_t;
+  const FourPixels four{value, value, value, value};
+  for (; n >= 4; n -= 4, p += 4) std::memcpy(p, &four, sizeof four);
+  for (; n > 0; --n) *p++ = value;
+}
+
 Span RowSpan(const RoundedBox& s, double centreY) {
   const Box& b = s.box;
   if (centreY < b.y0 || centreY >= b.y1) return {};
@@ -157,7 +196,7 @@ Span RowSpan(const RoundedBox& s, double centreY) {
     if (t >= 1) return {};
     inset = s.rx * (1 - std::sqrt(1 - t * t));
   }
-  return {static_cast<int>(std::ceil(b.x0 + inset - 0.5)), static_cast<int>(std::ceil(b.x1 - inset - 0.5))};
+  return {CeilToInt(b.x0 + inset - 0.5), CeilToInt(b.x1 - inset - 0.5)};
 }
 
 // Calls paint(span, top, bottom) for the runs of rows first..last-1 whose pixels lie inside outer
@@ -252,8 +291,7 @@ void WriteShape(PixelTarget& t, const RoundedBox& outer, const RoundedBox* inner
   first = std::max(first, t.y0 - t.dy);
   last = std::min(last, t.y1 - t.dy);
   if (first >= last) return;
-  std::array<uint32_t, 4> pixels;
-  for (std::size_t i = 0; i < 4; ++i) pixels[i] = PixelValue(brush.colours[i]);
+  const std::array<uint32_t, 4> pixels = PatternPixels(brush);
   int left = t.x1, right = t.x0;
   ForEachRun(outer, inner, first, last, [&](const Span& span, int top, int bottom) {
     const int from = std::max(span.from + t.dx, t.x0), to = std::min(span.to + t.dx, t.x1);
@@ -264,7 +302,7 @@ void WriteShape(PixelTarget& t, const RoundedBox& outer, const RoundedBox* inner
       auto* row = reinterpret_cast<uint32_t*>(t.data + static_cast<std::ptrdiff_t>(y + t.dy) * t.stride);
       const std::size_t band = static_cast<std::size_t>(y & 1) * 2;
       if (pixels[band] == pixels[band + 1]) {
-        std::fill(row + from, row + to, pixels[band]);
+        FillPixels(row + from, to - from, pixels[band]);
       } else {
         for (int x = from; x < to; ++x) row[x] = pixels[band + static_cast<std::size_t>((x - t.dx) & 1)];
       }
@@ -350,6 +388,90 @@ Dashes DashPattern(DashStyle dash, double width) {
   return d;
 }
 
+// Sets the pen's width, dashes, caps and joins for the next stroke.
+void ApplyPen(cairo_t* cr, const Pen& pen) {
+  const double width = std::max(1, pen.width);
+  const Dashes dashes = DashPattern(pen.dash, width);
+  cairo_set_line_width(cr, width);
+  cairo_set_dash(cr, dashes.lengths.data(), dashes.count, 0);
+  cairo_set_line_cap(cr, dashes.cap);
+  cairo_set_line_join(cr, dashes.join);
+}
+
+// How far the pixels of a stroke reach beyond its path, with a pixel to spare: half the pen, and for
+// the mitred joins of thin dashed pens the longest miter.
+int StrokeReach(const Pen& pen) {
+  const int width = std::max(1, pen.width);
+  constexpr int kMiterReach = 5;  // Cairo's miter limit of 10, in half widths
+  const bool mitred = width == 1 && pen.dash != DashStyle::Solid;
+  return (mitred ? kMiterReach * width : (width + 1) / 2) + 2;
+}
+
+// The pixels the points lie in, grown by a margin.
+Rect PointsReach(std::span<const Point> points, int margin) {
+  Rect r{points[0].X, points[0].Y, points[0].X + 1, points[0].Y + 1};
+  for (Point p : points.subspan(1)) {
+    r = {std::min(r.left, p.X), std::min(r.top, p.Y), std::max(r.right, p.X + 1), std::max(r.bottom, p.Y + 1)};
+  }
+  return {r.left - margin, r.top - margin, r.right + margin, r.bottom + margin};
+}
+
+void BezierPath(cairo_t* cr, std::span<const Point> points) {
+  constexpr double o = kCentre;
+  cairo_move_to(cr, points[0].X + o, points[0].Y + o);
+  for (std::size_t i = 1; i + 2 < points.size(); i += 3) {
+    const Point c1 = points[i], c2 = points[i + 1], to = points[i + 2];
+    cairo_curve_to(cr, c1.X + o, c1.Y + o, c2.X + o, c2.Y + o, to.X + o, to.Y + o);
+  }
+}
+
+// Whether the rectangle (user space) lies wholly outside the writable part.
+bool Outside(const PixelTarget& t, const Rect& r) {
+  return r.right + t.dx <= t.x0 || r.left + t.dx >= t.x1 || r.bottom + t.dy <= t.y0 || r.top + t.dy >= t.y1;
+}
+
+// Writes kept runs (user space) in a brush's colours within the writable part; the pattern repeats
+// from the user origin. Runs wholly inside it, as most are, are written without a check for each.
+void WriteRuns(const PixelTarget& t, const PixelRuns& kept, const Brush& brush) {
+  const std::array<uint32_t, 4> pixels = PatternPixels(brush);
+  const Rect b = kept.bounds;
+  const bool inside =
+      b.left + t.dx >= t.x0 && b.right + t.dx <= t.x1 && b.top + t.dy >= t.y0 && b.bottom + t.dy <= t.y1;
+  const bool solid = pixels[0] == pixels[1] && pixels[0] == pixels[2] && pixels[0] == pixels[3];
+  for (const PixelRun& run : kept.runs) {
+    int from = run.left + t.dx, to = run.right + t.dx, top = run.top + t.dy, bottom = top + run.rows;
+    if (!inside) {
+      from = std::max(from, t.x0);
+      to = std::min(to, t.x1);
+      top = std::max(top, t.y0);
+      bottom = std::min(bottom, t.y1);
+      if (from >= to) continue;
+    }
+    unsigned char* row = t.data + static_cast<std::ptrdiff_t>(top) * t.stride + static_cast<std::ptrdiff_t>(from) * 4;
+    if (solid) {
+      for (int y = top; y < bottom; ++y, row += t.stride) FillPixels(reinterpret_cast<uint32_t*>(row), to - from, pixels[0]);
+      continue;
+    }
+    for (int y = top; y < bottom; ++y, row += t.stride) {
+      const std::size_t band = static_cast<std::size_t>((y - t.dy) & 1) * 2;
+      auto* px = reinterpret_cast<uint32_t*>(row);
+      for (int x = from; x < to; ++x) *px++ = pixels[band + static_cast<std::size_t>((x - t.dx) & 1)];
+    }
+  }
+  const int left = std::max(b.left + t.dx, t.x0), right = std::min(b.right + t.dx, t.x1);
+  const int top = std::max(b.top + t.dy, t.y0), bottom = std::min(b.bottom + t.dy, t.y1);
+  if (left < right && top < bottom) cairo_surface_mark_dirty_rectangle(t.image, left, top, right - left, bottom - top);
+}
+
+// The rows of a shape (user space) as runs, for keeping.
+std::vector<PixelRun> RunsOfShape(const RoundedBox& outer, const RoundedBox* inner) {
+  std::vector<PixelRun> runs;
+  const auto [first, last] = RowsOf(outer);
+  ForEachRun(outer, inner, first, last,
+             [&runs](const Span& span, int top, int bottom) { runs.push_back({top, bottom - top, span.from, span.to}); });
+  return runs;
+}
+
 // Cairo expects valid UTF-8; anything else would be dropped with a warning.
 std::string ValidUtf8(std::string_view text) {
   if (g_utf8_validate(text.data(), static_cast<gssize>(text.size()), nullptr)) return std::string(text);
@@ -359,11 +481,80 @@ std::string ValidUtf8(std::string_view text) {
   return result;
 }
 
-// The text as one line: line feeds and carriage returns do not break it.
-std::string OneLine(std::string_view text) {
-  std::string line = ValidUtf8(text);
-  std::erase_if(line, [](char c) { return c == '\n' || c == '\r'; });
-  return line;
+// The text as one line: line feeds and carriage returns do not break it. The text itself when it
+// is already one line of valid UTF-8, else a mended copy in storage.
+std::string_view OneLine(std::string_view text, std::string& storage) {
+  const bool valid = g_utf8_validate(text.data(), static_cast<gssize>(text.size()), nullptr);
+  if (valid && text.find_first_of("\r\n") == std::string_view::npos) return text;
+  storage = ValidUtf8(text);
+  std::erase_if(storage, [](char c) { return c == '\n' || c == '\r'; });
+  return storage;
+}
+
+// The coverage of a text's glyphs as Cairo composites them: 0 to 255 per pixel, in a box placed
+// relative to the text's origin, with the covered part of each row.
+struct Coverage {
+  int left = 0, top = 0, width = 0, height = 0;
+  std::vector<uint8_t> alpha;                      // rows of width bytes
+  std::vector<std::pair<uint16_t, uint16_t>> rows;  // each row's first covered column and the end of its last
+};
+
+// Two pixels' bytes held in 16-bit lanes, so that products of two bytes fit.
+using PixelLanes [[gnu::vector_size(16)]] = uint16_t;
+using PixelBytes [[gnu::vector_size(8)]] = uint8_t;
+
+// Each lane times a / 255, rounded as Pixman rounds the product of two bytes.
+PixelLanes MultiplyLanes(PixelLanes x, PixelLanes a) {
+  const PixelLanes t = x * a + 0x80;
+  return (t + (t >> 8)) >> 8;
+}
+
+// Pixman's "over" of an opaque source through two mask values onto two pixels: source × m plus
+// destination × (255 − m), each product rounded; the sum never exceeds 255.
+void BlendTwo(uint32_t* pixels, PixelLanes source, uint8_t m0, uint8_t m1) {
+  PixelBytes bytes;
+  std::memcpy(&bytes, pixels, sizeof bytes);
+  const PixelLanes mask{m0, m0, m0, m0, m1, m1, m1, m1};
+  const PixelLanes blended = MultiplyLanes(source, mask) +
+                             MultiplyLanes(__builtin_convertvector(bytes, PixelLanes), 255 - mask);
+  bytes = __builtin_convertvector(blended, PixelBytes);
+  std::memcpy(pixels, &bytes, sizeof bytes);
+}
+
+// Blends an opaque colour through the coverage placed at the origin (user space) into the writable
+// part within the clip: Pixman's "over" of a solid colour through an 8-bit mask, so that the pixels
+// come out as Cairo's glyph compositing leaves them.
+void BlendCoverage(const PixelTarget& t, const Coverage& c, Point origin, const Rect& clip, Colour colour) {
+  const uint32_t source = PixelValue(colour);
+  PixelLanes lanes;
+  for (int i = 0; i < 8; ++i) lanes[i] = static_cast<uint16_t>(source >> (8 * (i % 4)) & 0xFF);
+  const int boxLeft = origin.X + c.left + t.dx, boxTop = origin.Y + c.top + t.dy;
+  const int left = std::max({boxLeft, clip.left + t.dx, t.x0});
+  const int right = std::min({boxLeft + c.width, clip.right + t.dx, t.x1});
+  const int top = std::max({boxTop, clip.top + t.dy, t.y0});
+  const int bottom = std::min({boxTop + c.height, clip.bottom + t.dy, t.y1});
+  if (left >= right || top >= bottom) return;
+  for (int y = top; y < bottom; ++y) {
+    const std::size_t r = static_cast<std::size_t>(y - boxTop);
+    const int from = std::max(left, boxLeft + c.rows[r].first), to = std::min(right, boxLeft + c.rows[r].second);
+    const uint8_t* mask = c.alpha.data() + r * static_cast<std::size_t>(c.width) + (from - boxLeft);
+    auto* row = reinterpret_cast<uint32_t*>(t.data + static_cast<std::ptrdiff_t>(y) * t.stride);
+    int x = from;
+    for (; x + 1 < to; x += 2, mask += 2) {
+      if ((mask[0] | mask[1]) == 0) continue;
+      if ((mask[0] & mask[1]) == 0xFF) {
+        row[x] = row[x + 1] = source;
+      } else {
+        BlendTwo(row + x, lanes, mask[0], mask[1]);
+      }
+    }
+    if (x < to && *mask != 0) {
+      uint32_t pair[2] = {row[x], 0};
+      BlendTwo(pair, lanes, *mask, 0);
+      row[x] = pair[0];
+    }
+  }
+  cairo_surface_mark_dirty_rectangle(t.image, left, top, right - left, bottom - top);
 }
 
 // Whether the picture has all its pixels, within the sizes Cairo can draw (a larger one would put
@@ -450,9 +641,20 @@ void ShowLayout(cairo_t* cr, PangoLayout* layout, double x, double y, double deg
 
 }  // namespace
 
+// A text laid out in one font, with its extents, and once it is drawn again the coverage of its glyphs.
+struct CairoSurface::LaidText {
+  PangoLayout* layout = nullptr;
+  PangoRectangle ink{};  // pixels, from the layout's origin
+  PangoRectangle logical{};
+  int drawn = 0;
+  bool keepable = true;  // whether its coverage can stand for Cairo's drawing
+  std::optional<Coverage> coverage;
+};
+
 // The Pango side of the surface. Laid-out texts are kept by font, direction, text, wrapping width
 // and alignment, so that a title measured and then drawn, and drawn again on the next paint, is
-// shaped only once.
+// shaped and measured only once; a text drawn again keeps the coverage of its glyphs, which later
+// drawings blend into the image without Pango or Cairo.
 struct CairoSurface::Text {
   struct Key {
     Font font;
@@ -460,11 +662,21 @@ struct CairoSurface::Text {
     std::string text;
     int wrapWidth;  // pixels, or -1 for no wrapping
     PangoAlignment align;
-    friend bool operator==(const Key&, const Key&) = default;
   };
+  // A key as it is looked up, without copies.
+  struct KeyView {
+    const Font& font;
+    bool vertical;
+    std::string_view text;
+    int wrapWidth;
+    PangoAlignment align;
+  };
+  static KeyView ViewOf(const Key& k) { return {k.font, k.vertical, k.text, k.wrapWidth, k.align}; }
   struct KeyHash {
-    std::size_t operator()(const Key& k) const {
-      std::size_t h = std::hash<std::string>()(k.text);
+    using is_transparent = void;
+    std::size_t operator()(const Key& k) const { return (*this)(ViewOf(k)); }
+    std::size_t operator()(const KeyView& k) const {
+      std::size_t h = std::hash<std::string_view>()(k.text);
       for (std::size_t part : {std::hash<std::string>()(k.font.face), std::size_t(k.font.height),
                                std::size_t(k.font.bold) << 1 | std::size_t(k.font.italic),
                                std::size_t(k.vertical), std::size_t(k.wrapWidth), std::size_t(k.align)}) {
@@ -473,8 +685,21 @@ struct CairoSurface::Text {
       return h;
     }
   };
+  struct KeyEqual {
+    using is_transparent = void;
+    static bool Same(const KeyView& a, const KeyView& b) {
+      return a.text == b.text && a.font == b.font && a.vertical == b.vertical && a.wrapWidth == b.wrapWidth &&
+             a.align == b.align;
+    }
+    bool operator()(const Key& a, const Key& b) const { return Same(ViewOf(a), ViewOf(b)); }
+    bool operator()(const KeyView& a, const Key& b) const { return Same(a, ViewOf(b)); }
+    bool operator()(const Key& a, const KeyView& b) const { return Same(ViewOf(a), b); }
+  };
+  using Laid = LaidText;
   // Enough for the titles and memos of a full chart, each measured and drawn.
   static constexpr std::size_t kMaxLayouts = 8192;
+  // Texts larger than this are drawn by Pango every time.
+  static constexpr int kLargestCoverage = 1 << 20;  // pixels, and at most 65535 wide
 
   Text() = default;
   ~Text() {
@@ -482,28 +707,134 @@ struct CairoSurface::Text {
     if (description != nullptr) pango_font_description_free(description);
     g_object_unref(across);
     g_object_unref(down);
+    if (scratchContext != nullptr) cairo_destroy(scratchContext);
+    if (scratch != nullptr) cairo_surface_destroy(scratch);
   }
   Text(const Text&) = delete;
   Text& operator=(const Text&) = delete;
 
   void Forget() {
-    for (auto& [key, layout] : layouts) g_object_unref(layout);
+    for (auto& [key, laid] : layouts) g_object_unref(laid.layout);
     layouts.clear();
   }
 
   // The text (valid UTF-8) laid out in the current font.
-  PangoLayout* Layout(bool inColumn, std::string text, int wrapWidth, PangoAlignment align) {
-    Key key{*font, inColumn, std::move(text), wrapWidth, align};
-    if (const auto found = layouts.find(key); found != layouts.end()) return found->second;
+  Laid& Layout(bool inColumn, std::string_view text, int wrapWidth, PangoAlignment align) {
+    const KeyView view{*font, inColumn, text, wrapWidth, align};
+    if (const auto found = layouts.find(view); found != layouts.end()) return found->second;
     if (layouts.size() >= kMaxLayouts) Forget();
-    PangoLayout* layout = pango_layout_new(inColumn ? down : across);
-    pango_layout_set_font_description(layout, description);
-    pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
-    pango_layout_set_width(layout, wrapWidth < 0 ? -1 : wrapWidth * PANGO_SCALE);
-    pango_layout_set_alignment(layout, align);
-    pango_layout_set_text(layout, key.text.data(), static_cast<int>(key.text.size()));
-    layouts.emplace(std::move(key), layout);
-    return layout;
+    Laid laid;
+    laid.layout = pango_layout_new(inColumn ? down : across);
+    pango_layout_set_font_description(laid.layout, description);
+    pango_layout_set_wrap(laid.layout, PANGO_WRAP_WORD_CHAR);
+    pango_layout_set_width(laid.layout, wrapWidth < 0 ? -1 : wrapWidth * PANGO_SCALE);
+    pango_layout_set_alignment(laid.layout, align);
+    pango_layout_set_text(laid.layout, text.data(), static_cast<int>(text.size()));
+    pango_layout_get_pixel_extents(laid.layout, &laid.ink, &laid.logical);
+    return layouts.emplace(Key{*font, inColumn, std::string(text), wrapWidth, align}, laid).first->second;
+  }
+
+  // The coverage of a text drawn upright, kept the second time it is drawn; null while it is not
+  // kept, or when Cairo's drawing of it cannot be told by one coverage.
+  const Coverage* CoverageOf(Laid& laid, cairo_antialias_t antialias) {
+    if (laid.coverage) return &*laid.coverage;
+    if (!laid.keepable || ++laid.drawn < 2) return nullptr;
+    laid.keepable = false;
+    if (!OneStroke(laid.layout)) return nullptr;
+    laid.coverage = Rasterise(laid, antialias);
+    if (!laid.coverage) return nullptr;
+    laid.keepable = true;
+    return &*laid.coverage;
+  }
+
+  // Whether Cairo draws the text in one go: Pango shows each run of glyphs by itself, so runs whose
+  // glyphs overlap would be blended twice where they meet; and the boxes of glyphs missing from the
+  // fonts are drawn as figures.
+  static bool OneStroke(PangoLayout* layout) {
+    std::vector<PangoRectangle> runs;
+    PangoLayoutIter* iter = pango_layout_get_iter(layout);
+    bool plain = true;
+    do {
+      PangoLayoutRun* run = pango_layout_iter_get_run_readonly(iter);
+      if (run == nullptr) continue;
+      for (int i = 0; i < run->glyphs->num_glyphs; ++i) {
+        plain = plain && (run->glyphs->glyphs[i].glyph & PANGO_GLYPH_UNKNOWN_FLAG) == 0;
+      }
+      PangoRectangle ink;
+      pango_layout_iter_get_run_extents(iter, &ink, nullptr);
+      pango_extents_to_pixels(&ink, nullptr);
+      for (const PangoRectangle& other : runs) {
+        plain = plain && (ink.x + ink.width + 1 <= other.x || other.x + other.width + 1 <= ink.x ||
+                          ink.y + ink.height + 1 <= other.y || other.y + other.height + 1 <= ink.y);
+      }
+      runs.push_back(ink);
+    } while (plain && pango_layout_iter_next_run(iter));
+    pango_layout_iter_free(iter);
+    return plain;
+  }
+
+  // Draws the text in opaque white on a scratch alpha image, as Cairo draws it on the screen, and
+  // reads back what it covered.
+  std::optional<Coverage> Rasterise(const Laid& laid, cairo_antialias_t antialias) {
+    constexpr int kMargin = 2;  // the glyphs' smoothing may reach past their ink
+    const int left = laid.ink.x - kMargin, top = laid.ink.y - kMargin;
+    const int width = laid.ink.width + 2 * kMargin, height = laid.ink.height + 2 * kMargin;
+    if (laid.ink.width <= 0 || laid.ink.height <= 0 || width > 65535 || int64_t{width} * height > kLargestCoverage) {
+      return {};
+    }
+    if (!ScratchFor(width, height)) return {};
+    cairo_t* cr = scratchContext;
+    cairo_identity_matrix(cr);
+    cairo_translate(cr, -left, -top);
+    cairo_set_antialias(cr, antialias);
+    cairo_move_to(cr, 0, 0);
+    pango_cairo_show_layout(cr, laid.layout);
+    cairo_new_path(cr);
+    cairo_surface_flush(scratch);
+    unsigned char* data = cairo_image_surface_get_data(scratch);
+    const int stride = cairo_image_surface_get_stride(scratch);
+    Coverage c{left, top, width, height, {}, {}};
+    c.alpha.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    bool escaped = false;
+    for (int y = 0; y < height; ++y) {
+      unsigned char* row = data + static_cast<std::ptrdiff_t>(y) * stride;
+      std::memcpy(c.alpha.data() + static_cast<std::size_t>(y) * width, row, static_cast<std::size_t>(width));
+      const auto covered = [](unsigned char v) { return v != 0; };
+      const unsigned char* const end = row + width;
+      const unsigned char* first = std::find_if(static_cast<const unsigned char*>(row), end, covered);
+      const unsigned char* last = std::find_if(std::make_reverse_iterator(end),
+                                               std::make_reverse_iterator(first), covered).base();
+      c.rows.emplace_back(static_cast<uint16_t>(first - row), static_cast<uint16_t>(last - row));
+      escaped = escaped || (first != row + width && (y == 0 || y == height - 1 || first == row || last == row + width));
+      std::memset(row, 0, static_cast<std::size_t>(width));
+    }
+    cairo_surface_mark_dirty(scratch);
+    if (escaped) return {};
+    return c;
+  }
+
+  bool ScratchFor(int width, int height) {
+    if (scratch != nullptr && cairo_image_surface_get_width(scratch) >= width &&
+        cairo_image_surface_get_height(scratch) >= height) {
+      return true;
+    }
+    // It only grows, so that texts of other shapes do not make it anew each time.
+    if (scratch != nullptr) {
+      width = std::max(width, cairo_image_surface_get_width(scratch));
+      height = std::max(height, cairo_image_surface_get_height(scratch));
+      cairo_destroy(scratchContext);
+      cairo_surface_destroy(scratch);
+      scratchContext = nullptr;
+    }
+    scratch = cairo_image_surface_create(CAIRO_FORMAT_A8, std::max(width, 512), std::max(height, 64));
+    if (cairo_surface_status(scratch) != CAIRO_STATUS_SUCCESS) {
+      cairo_surface_destroy(scratch);
+      scratch = nullptr;
+      return false;
+    }
+    scratchContext = cairo_create(scratch);
+    cairo_set_source_rgb(scratchContext, 1, 1, 1);
+    return true;
   }
 
   PangoContext* across = CreateTextContext(false);
@@ -511,7 +842,43 @@ struct CairoSurface::Text {
   std::optional<Font> font;
   bool vertical = false;  // the font asks for the vertical forms ("@" face)
   PangoFontDescription* description = nullptr;
-  std::unordered_map<Key, PangoLayout*, KeyHash> layouts;
+  std::unordered_map<Key, Laid, KeyHash, KeyEqual> layouts;
+  cairo_surface_t* scratch = nullptr;  // zero everywhere between uses
+  cairo_t* scratchContext = nullptr;
+};
+
+// The kept figures of a crisp surface, the key of the figure being drawn, and the image that can be
+// written directly as it was last found: the context's matrix and the extents of its clip are looked
+// up for every figure, the clip's rectangles only when those have changed (a clip is taken to be the
+// same while its extents are).
+struct CairoSurface::Figures {
+  FigureRasters rasters;
+  std::vector<int32_t> key;
+
+  std::optional<PixelTarget> Writable(cairo_t* cr) {
+    cairo_matrix_t matrix;
+    cairo_get_matrix(cr, &matrix);
+    std::array<double, 4> clip;
+    cairo_clip_extents(cr, &clip[0], &clip[1], &clip[2], &clip[3]);
+    const bool same = known && cairo_get_target(cr) == target && cairo_get_operator(cr) == CAIRO_OPERATOR_OVER &&
+                      std::memcmp(&matrix, &knownMatrix, sizeof matrix) == 0 && clip == knownClip;
+    if (!same) {
+      known = true;
+      target = cairo_get_target(cr);
+      knownMatrix = matrix;
+      knownClip = clip;
+      writable = DirectTarget(cr);
+      return writable;
+    }
+    if (writable) cairo_surface_flush(writable->image);
+    return writable;
+  }
+
+  bool known = false;
+  cairo_surface_t* target = nullptr;
+  cairo_matrix_t knownMatrix{};
+  std::array<double, 4> knownClip{};
+  std::optional<PixelTarget> writable;
 };
 
 std::unique_ptr<CairoSurface> CairoSurface::CreateImage(int width, int height, ShapeEdges edges) {
@@ -565,7 +932,8 @@ CairoSurface::CairoSurface(cairo_t* context, DeviceCaps caps, ShapeEdges edges, 
       caps_(caps),
       crisp_(edges == ShapeEdges::Crisp),
       ownsContext_(ownsContext),
-      text_(std::make_unique<Text>()) {
+      text_(std::make_unique<Text>()),
+      figures_(std::make_unique<Figures>()) {
   cairo_save(cr_);
   cairo_set_antialias(cr_, edges == ShapeEdges::Crisp ? CAIRO_ANTIALIAS_NONE : CAIRO_ANTIALIAS_DEFAULT);
   cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_EVEN_ODD);
@@ -631,14 +999,32 @@ void CairoSurface::Fill(const Brush& brush) {
 }
 
 void CairoSurface::Stroke(const Pen& pen) {
-  const double width = std::max(1, pen.width);
-  const Dashes dashes = DashPattern(pen.dash, width);
-  cairo_set_line_width(cr_, width);
-  cairo_set_dash(cr_, dashes.lengths.data(), dashes.count, 0);
-  cairo_set_line_cap(cr_, dashes.cap);
-  cairo_set_line_join(cr_, dashes.join);
+  ApplyPen(cr_, pen);
   SetSource(cr_, pen.colour);
   cairo_stroke(cr_);
+}
+
+bool CairoSurface::OutOfSight(const Rect& rect) {
+  const std::optional<PixelTarget> target = figures_->Writable(cr_);
+  return target && Outside(*target, rect);
+}
+
+void CairoSurface::Cover(const Rect& reach, Colour colour, const std::function<void(cairo_t*)>& draw) {
+  if (colour == kNoColour) return;
+  if (crisp_) {
+    if (const std::optional<PixelTarget> target = figures_->Writable(cr_)) {
+      if (Outside(*target, reach)) return;
+      bool cameBack = false;
+      std::optional<PixelRuns> runs = figures_->rasters.Find(figures_->key, cameBack);
+      if (!runs && cameBack) runs = figures_->rasters.Rasterise(figures_->key, reach, draw);
+      if (runs) {
+        WriteRuns(*target, *runs, Brush::Solid(colour));
+        return;
+      }
+    }
+  }
+  SetSource(cr_, colour);
+  draw(cr_);
 }
 
 void CairoSurface::FillRect(const Rect& rect, Colour colour) {
@@ -657,10 +1043,20 @@ void CairoSurface::DrawRounded(const Rect& rect, double cornerWidth, double corn
   const auto corners = [&](const Box& b) {
     return RoundedCorners(b, static_cast<int>(cornerWidth), static_cast<int>(cornerHeight));
   };
-  // Unsmoothed shapes of whole pixels, written or filled row by row.
-  const auto paint = [&](const RoundedBox& outer, const RoundedBox* inner, const Brush& with) {
-    if (std::optional<PixelTarget> target = DirectTarget(cr_)) {
-      WriteShape(*target, outer, inner, with);
+  // Unsmoothed shapes of whole pixels, written or filled row by row; on an image, the rows of a
+  // shape drawn before are kept.
+  const auto paint = [&](int32_t kind, const RoundedBox& outer, const RoundedBox* inner, const Brush& with) {
+    if (std::optional<PixelTarget> target = figures_->Writable(cr_)) {
+      const Box& b = outer.box;
+      const Rect reach{static_cast<int>(std::floor(b.x0)) - 1, static_cast<int>(std::floor(b.y0)) - 1,
+                       static_cast<int>(std::ceil(b.x1)) + 1, static_cast<int>(std::ceil(b.y1)) + 1};
+      if (Outside(*target, reach)) return;
+      figures_->key.assign({kind, r.left, r.top, r.right, r.bottom, static_cast<int32_t>(cornerWidth),
+                            static_cast<int32_t>(cornerHeight), pen.width});
+      bool cameBack = false;
+      std::optional<PixelRuns> runs = figures_->rasters.Find(figures_->key, cameBack);
+      if (!runs && cameBack) runs = figures_->rasters.Keep(figures_->key, RunsOfShape(outer, inner));
+      runs ? WriteRuns(*target, *runs, with) : WriteShape(*target, outer, inner, with);
     } else {
       SpanPath(cr_, outer, inner);
       Fill(with);
@@ -669,7 +1065,7 @@ void CairoSurface::DrawRounded(const Rect& rect, double cornerWidth, double corn
   if (Fills(brush)) {
     const RoundedBox area = corners(EdgeBox(r));
     if (crisp_) {
-      paint(area, nullptr, brush);
+      paint(kRoundedFill, area, nullptr, brush);
     } else {
       area.rx > 0 ? RoundedPath(cr_, area.box, area.rx, area.ry) : RectanglePath(cr_, area.box);
       Fill(brush);
@@ -681,11 +1077,17 @@ void CairoSurface::DrawRounded(const Rect& rect, double cornerWidth, double corn
     const double half = std::max(1, pen.width) / 2.0;
     const RoundedBox inner = Grown(line, -half);
     const bool hollow = inner.box.x1 > inner.box.x0 && inner.box.y1 > inner.box.y0;
-    paint(Grown(line, half), hollow ? &inner : nullptr, Brush::Solid(pen.colour));
+    paint(kRoundedOutline, Grown(line, half), hollow ? &inner : nullptr, Brush::Solid(pen.colour));
     return;
   }
-  line.rx > 0 ? RoundedPath(cr_, line.box, line.rx, line.ry) : RectanglePath(cr_, line.box);
-  Stroke(pen);
+  figures_->key.assign({kRoundedStroke, pen.width, static_cast<int32_t>(pen.dash), r.left, r.top, r.right, r.bottom,
+                        static_cast<int32_t>(cornerWidth), static_cast<int32_t>(cornerHeight)});
+  const int margin = StrokeReach(pen);
+  Cover({r.left - margin, r.top - margin, r.right + margin, r.bottom + margin}, pen.colour, [&](cairo_t* cr) {
+    line.rx > 0 ? RoundedPath(cr, line.box, line.rx, line.ry) : RectanglePath(cr, line.box);
+    ApplyPen(cr, pen);
+    cairo_stroke(cr);
+  });
 }
 
 void CairoSurface::DrawRoundRect(const Rect& rect, int cornerWidth, int cornerHeight, const Pen& pen,
@@ -723,38 +1125,65 @@ void CairoSurface::DrawArc(const Rect& box, Point start, Point end, const Pen& p
   const double from = angle(start);
   double to = angle(end);
   if (to == from) to = from - 2 * std::numbers::pi;
-  cairo_new_sub_path(cr_);
-  EllipticArc(cr_, cx, cy, rx, ry, from, to);
-  Stroke(pen);
+  const Rect r = Normalised(box);
+  figures_->key.assign({kArcStroke, pen.width, static_cast<int32_t>(pen.dash), r.left, r.top, r.right, r.bottom,
+                        start.X, start.Y, end.X, end.Y});
+  const int margin = StrokeReach(pen);
+  Cover({r.left - margin, r.top - margin, r.right + margin, r.bottom + margin}, pen.colour, [&](cairo_t* cr) {
+    cairo_new_sub_path(cr);
+    EllipticArc(cr, cx, cy, rx, ry, from, to);
+    ApplyPen(cr, pen);
+    cairo_stroke(cr);
+  });
+}
+
+void CairoSurface::KeyFigure(int32_t kind, const Pen& pen, std::span<const Point> points) {
+  std::vector<int32_t>& key = figures_->key;
+  key.assign({kind, pen.width, static_cast<int32_t>(pen.dash)});
+  for (Point p : points) key.insert(key.end(), {p.X, p.Y});
 }
 
 void CairoSurface::DrawPolygon(std::span<const Point> points, const Pen& pen, const Brush& brush) {
   if (points.size() < 2) return;
-  if (Fills(brush)) {
+  if (brush.kind == Brush::Kind::Solid) {
+    KeyFigure(kPolygonFill, kNullPen, points);
+    Cover(PointsReach(points, 1), brush.colours[0], [&](cairo_t* cr) {
+      PolygonPath(cr, points);
+      cairo_fill(cr);
+    });
+  } else if (Fills(brush)) {
     PolygonPath(cr_, points);
     Fill(brush);
   }
   if (Strokes(pen)) {
-    PolygonPath(cr_, points);
-    Stroke(pen);
+    KeyFigure(kPolygonStroke, pen, points);
+    Cover(PointsReach(points, StrokeReach(pen)), pen.colour, [&](cairo_t* cr) {
+      PolygonPath(cr, points);
+      ApplyPen(cr, pen);
+      cairo_stroke(cr);
+    });
   }
 }
 
 void CairoSurface::DrawPolyline(std::span<const Point> points, const Pen& pen) {
   if (points.size() < 2 || !Strokes(pen)) return;
-  PolylinePath(cr_, points);
-  Stroke(pen);
+  KeyFigure(kPolylineStroke, pen, points);
+  Cover(PointsReach(points, StrokeReach(pen)), pen.colour, [&](cairo_t* cr) {
+    PolylinePath(cr, points);
+    ApplyPen(cr, pen);
+    cairo_stroke(cr);
+  });
 }
 
 void CairoSurface::DrawPolyBezier(std::span<const Point> points, const Pen& pen) {
   if (points.size() < 4 || !Strokes(pen)) return;
-  constexpr double o = kCentre;
-  cairo_move_to(cr_, points[0].X + o, points[0].Y + o);
-  for (std::size_t i = 1; i + 2 < points.size(); i += 3) {
-    const Point c1 = points[i], c2 = points[i + 1], to = points[i + 2];
-    cairo_curve_to(cr_, c1.X + o, c1.Y + o, c2.X + o, c2.Y + o, to.X + o, to.Y + o);
-  }
-  Stroke(pen);
+  KeyFigure(kBezierStroke, pen, points);
+  // The curve keeps within its control points.
+  Cover(PointsReach(points, StrokeReach(pen)), pen.colour, [&](cairo_t* cr) {
+    BezierPath(cr, points);
+    ApplyPen(cr, pen);
+    cairo_stroke(cr);
+  });
 }
 
 void CairoSurface::SetFont(const Font& font) {
@@ -786,54 +1215,75 @@ void CairoSurface::SetTransparentBackground(bool transparent) { transparent_ = t
 
 Size CairoSurface::TextExtent(std::string_view text) {
   if (text.empty()) return {};
-  PangoRectangle logical;
-  pango_layout_get_pixel_extents(text_->Layout(text_->vertical, OneLine(text), -1, PANGO_ALIGN_LEFT), nullptr,
-                                 &logical);
+  std::string storage;
+  const PangoRectangle& logical = text_->Layout(text_->vertical, OneLine(text, storage), -1, PANGO_ALIGN_LEFT).logical;
   return {logical.width, logical.height};
+}
+
+void CairoSurface::ShowText(LaidText& laid, Point at, double degrees, const Rect* clip) {
+  if (degrees == 0 && transparent_ && textColour_ != kNoColour) {
+    if (const std::optional<PixelTarget> target = figures_->Writable(cr_)) {
+      if (const Coverage* coverage = text_->CoverageOf(laid, cairo_get_antialias(cr_))) {
+        constexpr int kFar = 1 << 30;
+        BlendCoverage(*target, *coverage, at, clip != nullptr ? *clip : Rect{-kFar, -kFar, kFar, kFar},
+                      textColour_);
+        return;
+      }
+    }
+  }
+  cairo_save(cr_);
+  if (clip != nullptr) {
+    RectanglePath(cr_, EdgeBox(*clip));
+    cairo_clip(cr_);
+  }
+  ShowLayout(cr_, laid.layout, at.X, at.Y, degrees, textColour_, !transparent_);
+  cairo_restore(cr_);
 }
 
 void CairoSurface::DrawText(Point at, std::string_view text) {
   if (text.empty()) return;
-  PangoLayout* layout = text_->Layout(text_->vertical, OneLine(text), -1, PANGO_ALIGN_LEFT);
+  std::string storage;
+  LaidText& laid = text_->Layout(text_->vertical, OneLine(text, storage), -1, PANGO_ALIGN_LEFT);
   // Escapements turn counter-clockwise on the screen, Cairo's angles clockwise.
-  ShowLayout(cr_, layout, at.X, at.Y, -text_->font->escapement / 10.0, textColour_, !transparent_);
+  const int escapement = text_->font->escapement;
+  if (escapement == 0) {
+    const Rect ink{at.X + laid.ink.x, at.Y + laid.ink.y, at.X + laid.ink.x + laid.ink.width,
+                   at.Y + laid.ink.y + laid.ink.height};
+    if (transparent_ && OutOfSight(InflateBox(ink, 2))) return;
+  }
+  ShowText(laid, at, -escapement / 10.0, nullptr);
 }
 
 void CairoSurface::DrawTextInRect(const Rect& rect, std::string_view text, const TextFormat& format) {
-  if (text.empty() || IsEmpty(rect)) return;
+  if (text.empty() || IsEmpty(rect) || OutOfSight(rect)) return;
   const int width = rect.right - rect.left;
   const PangoAlignment align = format.align == TextAlign::Left     ? PANGO_ALIGN_LEFT
                                : format.align == TextAlign::Centre ? PANGO_ALIGN_CENTER
                                                                    : PANGO_ALIGN_RIGHT;
   // Lines are laid out unwrapped, aligned with one another, and the block is aligned in the
   // rectangle; only a block too wide for it is laid out again, wrapped at its width.
-  PangoLayout* layout;
+  std::string storage;
+  LaidText* laid;
   if (format.lines == TextLines::SingleLine) {
-    layout = text_->Layout(false, OneLine(text), -1, PANGO_ALIGN_LEFT);
+    laid = &text_->Layout(false, OneLine(text, storage), -1, PANGO_ALIGN_LEFT);
   } else {
-    std::string content = ValidUtf8(text);
-    const bool oneLine = content.find_first_of("\r\n") == std::string::npos;
-    layout = text_->Layout(false, content, -1, oneLine ? PANGO_ALIGN_LEFT : align);
-    PangoRectangle unwrapped;
-    pango_layout_get_pixel_extents(layout, nullptr, &unwrapped);
-    if (unwrapped.width > width) layout = text_->Layout(false, std::move(content), width, align);
+    const bool valid = g_utf8_validate(text.data(), static_cast<gssize>(text.size()), nullptr);
+    if (!valid) storage = ValidUtf8(text);
+    const std::string_view content = valid ? text : storage;
+    const bool oneLine = content.find_first_of("\r\n") == std::string_view::npos;
+    laid = &text_->Layout(false, content, -1, oneLine ? PANGO_ALIGN_LEFT : align);
+    if (laid->logical.width > width) laid = &text_->Layout(false, content, width, align);
   }
-  PangoRectangle logical;
-  pango_layout_get_pixel_extents(layout, nullptr, &logical);
+  const PangoRectangle& logical = laid->logical;
 
   int x = rect.left;
-  if (pango_layout_get_width(layout) < 0) {
+  if (pango_layout_get_width(laid->layout) < 0) {
     if (format.align == TextAlign::Centre) x += (width - logical.width) / 2;
     if (format.align == TextAlign::Right) x = rect.right - logical.width;
   }
   int y = rect.top;
   if (format.verticalCentre) y += (rect.bottom - rect.top - logical.height) / 2;
-
-  cairo_save(cr_);
-  RectanglePath(cr_, EdgeBox(rect));
-  cairo_clip(cr_);
-  ShowLayout(cr_, layout, x, y, 0, textColour_, !transparent_);
-  cairo_restore(cr_);
+  ShowText(*laid, {x, y}, 0, &rect);
 }
 
 void CairoSurface::PaintPicture(cairo_surface_t* picture, const Rect& source, const Rect& dest,
@@ -857,7 +1307,7 @@ void CairoSurface::PaintPicture(cairo_surface_t* picture, const Rect& source, co
 }
 
 void CairoSurface::StretchPicture(const Picture& picture, const Rect& source, const Rect& dest) {
-  if (!HoldsPixels(picture)) return;
+  if (!HoldsPixels(picture) || OutOfSight(Normalised(dest))) return;
   if (cairo_surface_t* reduced = AreaAveraged(picture, Normalised(source), Normalised(dest))) {
     const Rect d = Normalised(dest);
     PaintPicture(reduced, {0, 0, d.right - d.left, d.bottom - d.top}, d, CAIRO_FILTER_NEAREST);
@@ -874,7 +1324,7 @@ void CairoSurface::StretchPicture(const Picture& picture, const Rect& source, co
 }
 
 void CairoSurface::KeyedPicture(const Picture& picture, const Rect& source, const Rect& dest, Colour key) {
-  if (!HoldsPixels(picture)) return;
+  if (!HoldsPixels(picture) || OutOfSight(Normalised(dest))) return;
   if (cairo_surface_t* reduced = AreaAveraged(picture, Normalised(source), Normalised(dest), key)) {
     const Rect d = Normalised(dest);
     PaintPicture(reduced, {0, 0, d.right - d.left, d.bottom - d.top}, d, CAIRO_FILTER_NEAREST);

@@ -68,11 +68,24 @@ class CairoSurface final : public Surface {
 
  private:
   struct Text;
+  struct LaidText;
+  struct Figures;
 
   CairoSurface(cairo_t* context, DeviceCaps caps, ShapeEdges edges, bool ownsContext);
   // Fill with a brush that is not hollow, stroke with a pen that has a colour; both consume the path.
   void Fill(const Brush& brush);
   void Stroke(const Pen& pen);
+  // An opaque figure whose key figures_ holds: draw lays down its path and fills or strokes it in the
+  // current source. reach bounds its pixels in user space. Skipped when wholly out of sight of an
+  // image written directly; written from its kept runs when it was drawn before.
+  void Cover(const Rect& reach, Colour colour, const std::function<void(cairo_t*)>& draw);
+  // Draws a laid-out text with its top-left corner at the point, turned by degrees clockwise, within
+  // the clip when there is one: blended from its kept coverage where it can be.
+  void ShowText(LaidText& laid, Point at, double degrees, const Rect* clip);
+  // Whether nothing of the rectangle (user space) can show on an image written directly.
+  bool OutOfSight(const Rect& rect);
+  // Puts the key of a figure of points drawn with the pen (the null pen for a fill) into figures_.
+  void KeyFigure(int32_t kind, const Pen& pen, std::span<const Point> points);
   void PaintPicture(cairo_surface_t* picture, const Rect& source, const Rect& dest, cairo_filter_t filter);
   // A rounded figure (the rectangle of the edge box with its corners) filled and outlined.
   void DrawRounded(const Rect& rect, double cornerWidth, double cornerHeight, const Pen& pen,
@@ -85,6 +98,7 @@ class CairoSurface final : public Surface {
   Colour textColour_ = Rgb(0, 0, 0);
   bool transparent_ = false;
   std::unique_ptr<Text> text_;
+  std::unique_ptr<Figures> figures_;
 };
 
 }  // namespace ravelo

@@ -13,6 +13,10 @@ namespace ravelo {
 class DocumentPictureCodec final : public PictureCodec {
  public:
   std::unique_ptr<Picture> Decode(std::span<const uint8_t> fileBytes, PictureBudget& budget) const override;
+  // Decodes on every core: the budget is first taken in the order of the files, each picture's size read
+  // from its header alone, and what it grants is then decoded side by side.
+  std::vector<Decoded> DecodeAll(std::span<const std::span<const uint8_t>> files,
+                                 PictureBudget& budget) const override;
   std::vector<uint8_t> Encode(const Picture& picture) const override;
 };
 

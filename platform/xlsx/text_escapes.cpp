@@ -1,5 +1,6 @@
 #include "platform/xlsx/text_escapes.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 
@@ -41,7 +42,14 @@ std::string EscapeUnderscores(const std::string& text) {
 
 std::string UnescapeCellText(const std::string& text) {
   std::string out;
-  for (std::size_t i = 0; i < text.size();) {
+  out.reserve(text.size());
+  std::size_t i = 0;
+  while (i < text.size()) {
+    // The text up to the next "_" as it is, in one piece: a workbook's long texts rarely hold one.
+    const std::size_t underscore = std::min(text.find('_', i), text.size());
+    out.append(text, i, underscore - i);
+    i = underscore;
+    if (i == text.size()) break;
     if (EscapeAt(text, i)) {
       AppendUtf8(out, std::strtoul(text.substr(i + 2, 4).c_str(), nullptr, 16));
       i += 7;

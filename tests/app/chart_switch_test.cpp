@@ -2,21 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/diagram_builder.h"
+
 namespace ravelo {
 namespace {
 
-DocumentHeader FourCharts() {
-  DocumentHeader h{};
-  for (int c = 0; c < kChartCount; ++c) {
-    h.Zoom[c] = 1.0f;
-    h.ViewWidth[c] = 1500;
-    h.ViewHeight[c] = 1500;
-  }
-  return h;
-}
+using testing::FourChartHeader;
 
 TEST(ChartSwitch, KeepsEachChartsScrollPosition) {
-  DocumentHeader h = FourCharts();
+  DocumentHeader h = FourChartHeader();
   h.CurrentChart = BoxChart;
   const Size client{800, 600};
   Point scroll{120, 80};
@@ -30,7 +24,7 @@ TEST(ChartSwitch, KeepsEachChartsScrollPosition) {
 }
 
 TEST(ChartSwitch, ToTheChartShownChangesNothing) {
-  DocumentHeader h = FourCharts();
+  DocumentHeader h = FourChartHeader();
   h.CurrentChart = StarChart;
   h.Scroll[StarChart] = {1, 2};
   EXPECT_EQ(SwitchChart(h, StarChart, {30, 40}, {800, 600}), (Point{30, 40}));

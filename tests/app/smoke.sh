@@ -17,7 +17,13 @@ if [ -z "${RAVELO_SMOKE_DISPLAY:-}" ]; then
   command -v xvfb-run >/dev/null || { echo "xvfb-run is not installed: skipped"; exit 77; }
   depth=24
   [ "$case_name" = colour-depth ] && depth=8
-  exec env RAVELO_SMOKE_DISPLAY=1 xvfb-run -a -s "-screen 0 1280x1024x$depth" "$0" "$@"
+  # The toolkit's print dialog finds its printers over a session bus.
+  bus=()
+  if [ "$case_name" = print-to-file ]; then
+    command -v dbus-run-session >/dev/null || { echo "dbus-run-session is not installed: skipped"; exit 77; }
+    bus=(dbus-run-session --)
+  fi
+  exec env RAVELO_SMOKE_DISPLAY=1 "${bus[@]}" xvfb-run -a -s "-screen 0 1280x1024x$depth" "$0" "$@"
 fi
 
 work=$(mktemp -d)
@@ -490,13 +496,20 @@ sys.exit(h["CurrentChart"] != 1 or h["ShowImages"] != [1, 0, 1, 1])' || fail "th
     [ "$pixel" != "srgb(200,220,120)" ] || fail "no console over the view"
     ;;
 
-  drag-edit)
+  drag-edit | star-drag-edit)
     # Real pointer drags: a node dragged down moves; dropped on another node's left half it gets a
     # link arc to it, on its right half that node becomes its parent; Ctrl+Z takes that back. Each
-    # step is read back from the document saved with Ctrl+S.
+    # step is read back from the document saved with Ctrl+S. In the Box chart, and in the Star chart,
+    # where the drag moves the node's Star position only.
     command -v xdotool >/dev/null || { echo "xdotool is not installed: skipped"; exit 77; }
     "$make_document" "$work/doc.rvl" --spread
-    script drag "log-view" "log-rect 3" "wait-file $work/moved" \
+    show=()
+    moved="[{'X': 600, 'Y': 300}, {'X': 600, 'Y': 200}, {'X': 600, 'Y': 200}, {'X': 600, 'Y': 200}]"
+    if [ "$case_name" = star-drag-edit ]; then
+      show=("command ID_VIEW_STAR")
+      moved="[{'X': 600, 'Y': 200}, {'X': 600, 'Y': 300}, {'X': 600, 'Y': 200}, {'X': 600, 'Y': 200}]"
+    fi
+    script drag "${show[@]}" "log-view" "log-rect 3" "wait-file $work/moved" \
       "key ctrl+s" "log-rect 2" "log-rect 3" "wait-file $work/linked" \
       "key ctrl+s" "log-rect 2" "log-rect 3" "wait-file $work/related" \
       "key ctrl+s" "log-selection" "wait-file $work/checked" \
@@ -524,20 +537,19 @@ d = json.load(sys.stdin)
 print(' '.join('%d>%d' % (o['Serial'], o['ToSerial']) for o in d['objects'] if o['Kind'] == 1))"; }
     wait_for drag.log '^rect 3 '
     read -r _ vx vy _ < <(grep -m1 '^view ' "$work/drag.log")
+    [ ${#show[@]} = 0 ] || grep -q '^view .* chart 1$' "$work/drag.log" || fail "the Star chart is not shown"
     read -r x y < <(spot 3 2)
     drag "$x" "$y" "$x" $((y + 100))
     touch "$work/moved"
     wait_for drag.log '^rect 3 ' 2
-    [ "$(node 4 Pos)" = "[{'X': 600, 'Y': 300}, {'X': 600, 'Y': 200}, {'X': 600, 'Y': 200}, {'X': 600, 'Y': 200}]" ] ||
-      fail "the dragged node is at $(node 4 Pos)"
+    [ "$(node 4 Pos)" = "$moved" ] || fail "the dragged node is at $(node 4 Pos)"
     read -r x y < <(spot 3 2)
     read -r tx ty < <(spot 2 1)
     drag "$x" "$y" "$tx" "$ty"
     touch "$work/linked"
     wait_for drag.log '^rect 3 ' 3
     [ "$(arcs)" = "2>3 4>3" ] || fail "the arcs after the left-half drop are $(arcs)"
-    [ "$(node 4 Pos)" = "[{'X': 600, 'Y': 300}, {'X': 600, 'Y': 200}, {'X': 600, 'Y': 200}, {'X': 600, 'Y': 200}]" ] ||
-      fail "the linking drop moved the node"
+    [ "$(node 4 Pos)" = "$moved" ] || fail "the linking drop moved the node"
     read -r x y < <(spot 3 2)
     read -r tx ty < <(spot 2 3)
     drag "$x" "$y" "$tx" "$ty"
@@ -722,6 +734,17 @@ sys.exit(d["header"]["CurrentChart"] != 1 or any(o["Pos"][1] == {"X": -1, "Y": -
     grep -q '^view .* chart 1$' "$work/open.log" || fail "the document did not open in the Star chart"
     expect open.log "screenshot saved"
     reject open.log "message "
+    # The ribbon's reset serves the Star chart too: after its question the chart is laid out
+    # afresh, the root (placed at the top left by the document) in the middle of the view.
+    "$make_document" "$work/spread.rvl" --spread
+    script reset "command ID_VIEW_STAR" "answer yes" "command ID_FIRST_POS_FLOW" "command ID_FILE_SAVE" "quit"
+    run reset "$work/spread.rvl"
+    expect reset.log "message question yes ノード位置が最初の状態に戻りますがよろしいですか\n※ 直後であれば、アンドゥボタンで戻すことができます"
+    "$cli" dump "$work/spread.rvl" | python3 -c '
+import json, sys
+d = json.load(sys.stdin)
+root = next(o for o in d["objects"] if o["Kind"] == 2 and o["Serial"] == 1)["Pos"][1]
+sys.exit(abs(root["X"] - 750) > 150 or abs(root["Y"] - 750) > 150)' || fail "the reset did not lay the Star chart out"
     ;;
 
   action-recentre)
@@ -878,6 +901,44 @@ assert all(n["ActCurrent"] == n["ActTarget"] for n in d["objects"] if n["Kind"] 
     expect_setting Insatu DspYohaku 1
     expect_setting Insatu Hani 3
     expect_setting Insatu AllOne 1
+    ;;
+
+  print-to-file)
+    # Printing through the toolkit's own print dialog to its file printer, with real keys: the PDF
+    # has the pages the chart is cut into (3 across and 2 down for 1500 x 1500 pixels on A4 with
+    # the default margins), and the first shows the chart's top-left corner at the margins.
+    command -v xdotool >/dev/null || { echo "xdotool is not installed: skipped"; exit 77; }
+    command -v pdfinfo >/dev/null || { echo "poppler-utils is not installed: skipped"; exit 77; }
+    export LC_ALL=C.UTF-8  # the toolkit's dialog in English, titled "Print"
+    "$make_document" "$work/doc.rvl"
+    script print "key ctrl+p" "dialog-press ok" "quit"
+    # The file printer writes into the folder the program runs in.
+    (cd "$HOME" && run print "$work/doc.rvl") &
+    program=$!
+    printer_dialog() { xdotool search --onlyvisible --name '^Print$' | head -1 | grep .; }
+    patiently printer_dialog >/dev/null || fail "the toolkit's print dialog did not show"
+    dialog=$(printer_dialog)
+    xdotool mousemove --window "$dialog" 300 300
+    # The file printer is the only one. Once the list has it, Down selects it, its row turns from
+    # white to the selection's colour, and Return prints to ~/output.pdf.
+    chosen() {
+      xdotool key Down
+      [ "$(import -window "$dialog" -crop 1x1+300+80 -format '%[hex:p{0,0}]' info:)" != FFFFFF ]
+    }
+    patiently chosen || fail "the file printer never came into the print dialog's list"
+    xdotool key Return
+    wait "$program" || fail "the program failed"
+    reject print.log "message "
+    pdf="$HOME/output.pdf"
+    [ -f "$pdf" ] || fail "no PDF was printed"
+    pdfinfo "$pdf" | grep -q '^Pages: *6$' || fail "the PDF has $(pdfinfo "$pdf" | grep Pages)"
+    pdfinfo "$pdf" | grep -q '^Page size: .*(A4)' || fail "the pages are not A4"
+    pdftoppm -r 72 -f 1 -l 1 -png "$pdf" "$work/page"
+    # At 72 dpi the 25 mm margins are 70.9 points: white before them, the chart's background inside
+    # its frame after them.
+    colour() { convert "$work/page-1.png" -format "%[hex:p{$1,$2}]" info:; }
+    [ "$(colour 67 67)" = FFFFFF ] || fail "the margin is $(colour 67 67)"
+    [ "$(colour 90 90)" = C8DC78 ] || fail "the chart's corner is $(colour 90 90), not at the margins"
     ;;
 
   chart-keys)

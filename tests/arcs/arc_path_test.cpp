@@ -543,5 +543,36 @@ TEST_P(ArcPathTest, LaysOutTheTypesGeometry) {
 INSTANTIATE_TEST_SUITE_P(EveryType, ArcPathTest, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The break lines are twice their stored half length long, zoomed in single precision like every
+// other stored length: a product in double precision of the single-precision zoom 0.7 (a little
+// below 0.7) falls a pixel short wherever the exact length is whole.
+TEST(BreakMarkTest, TheLinesAreTheZoomedLengthOfTwiceTheirHalf) {
+  struct Case {
+    uint16_t half;
+    float zoom;
+    int length;
+  };
+  for (const Case c : {Case{70, 0.7f, 98}, Case{10, 0.7f, 14}, Case{35, 0.9f, 63}, Case{30, 1.3f, 78},
+                       Case{70, 1.0f, 140}, Case{33, 0.3f, 19}}) {
+    Placed placed = Build(kApart, c.zoom);
+    Diagram& d = *placed.diagram;
+    ArcStyle& style = d.object(placed.arc).Arc[BoxChart];
+    style.ArcType = kArcBreak;
+    style.Shape[0] = 51;
+    style.Shape[1] = 5;
+    style.Shape[2] = c.half;
+    style.Rad = 0;
+    ::ravelo::testing::RecordingSurface surface;
+    ViewState view;
+    RandomSource random;
+    RenderContext context(d, surface, view, random);
+    LayoutArc(context, placed.arc);
+    // Unturned, the first break line runs straight down from its top corner to its bottom one.
+    const Point* line = d.state(placed.arc).ArcExtraSegments;
+    EXPECT_EQ(line[1].Y - line[0].Y + 1, c.length) << "half " << c.half << " at zoom " << c.zoom;
+    EXPECT_EQ(line[1].X, line[0].X);
+  }
+}
+
 }  // namespace
 }  // namespace ravelo

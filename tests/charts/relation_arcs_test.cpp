@@ -57,6 +57,20 @@ TEST(RelationArcPoints, EachKindBendsWhereTheTablesSay) {
   }
 }
 
+TEST(RelationArcPointsTowardCentre, BendTowardTheCentreOfTheActionChartsRings) {
+  const Point a{100, 0}, b{0, 100}, o{0, 0};
+  // Kinds 1 and 2: the bend runs through the foot of the middle of A-B on the line O-A.
+  EXPECT_EQ(RelationArcPointsTowardCentre(1, a, b, o, 50),
+            (Points{{100, 0}, {87, 0}, {75, 0}, {50, 25}, {25, 50}, {12, 75}, {0, 100}}));
+  // Kinds 3 and 4: across to the line O-A, along it to the bend point and over to B's level.
+  EXPECT_EQ(RelationArcPointsTowardCentre(4, a, b, o, 50),
+            (Points{{100, 0}, {75, 0}, {50, 0}, {50, 50}, {50, 100}, {25, 100}, {0, 100}}));
+  const Points s = RelationArcPointsTowardCentre(5, a, b, o, 50);
+  ASSERT_EQ(s.size(), 10u);
+  EXPECT_EQ(s.front(), a);
+  EXPECT_EQ(s.back(), b);
+}
+
 TEST(RelationTriangle, HasItsBaseAcrossTheLineAtTheParentAndItsTipAtTheChild) {
   using Corners = std::array<Point, 3>;
   EXPECT_EQ(RelationTriangle({100, 59}, {100, 141}, 10), (Corners{{{95, 59}, {100, 141}, {105, 59}}}));

@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <utime.h>
 
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <ctime>
 
 #include "platform/cab/gcab_cabinet.h"
@@ -42,13 +43,23 @@ constexpr std::size_t kCabinetSize = 8, kFirstFileEntry = 16, kFolderCount = 26,
 
 constexpr uint64_t kAnySize = UINT64_MAX;
 
+std::span<const uint8_t> BytesOf(const std::string& text) {
+  return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
+}
+
 class GcabCabinetTest : public ::testing::Test {
  protected:
-  // Packs bytes held in a source file under memberName and returns the cabinet's bytes.
+  // Packs the bytes under memberName and returns the cabinet's bytes.
   std::string PackBytes(const std::string& bytes, const std::string& memberName) {
-    WriteFileBytes(scratch / "source", bytes);
-    EXPECT_TRUE(cabinet.Pack(scratch / "source", memberName, scratch / "packed.cab"));
+    EXPECT_TRUE(cabinet.Pack(BytesOf(bytes), memberName, std::time(nullptr), scratch / "packed.cab"));
     return ReadFileBytes(scratch / "packed.cab");
+  }
+
+  // The first member's bytes as text; "(none)" when the cabinet gives none.
+  std::string Extracted(const std::string& cabinetPath, uint64_t maxBytes = kAnySize) {
+    const std::optional<MemberBytes> member = cabinet.ExtractFirst(cabinetPath, maxBytes);
+    if (!member) return "(none)";
+    return {reinterpret_cast<const char*>(member->bytes.data()), member->bytes.size()};
   }
 
   ScratchFolder scratch;
@@ -57,7 +68,6 @@ class GcabCabinetTest : public ::testing::Test {
 
 TEST_F(GcabCabinetTest, PacksOneMszipFolderWithOneStampedMemberThatCabextractRestores) {
   const std::string body = MixedBytes(100000, 7);  // several 32 kB data blocks
-  WriteFileBytes(scratch / "body", body);
   std::tm local{};
   local.tm_year = 2023 - 1900;
   local.tm_mon = 3;
@@ -66,11 +76,9 @@ TEST_F(GcabCabinetTest, PacksOneMszipFolderWithOneStampedMemberThatCabextractRes
   local.tm_min = 7;
   local.tm_sec = 8;
   local.tm_isdst = -1;
-  const utimbuf times{std::mktime(&local), std::mktime(&local)};
-  ASSERT_EQ(utime((scratch / "body").c_str(), &times), 0);
   WriteFileBytes(scratch / "b.rvl", std::string(300000, 'x'));  // longer than the cabinet
 
-  ASSERT_TRUE(cabinet.Pack(scratch / "body", "b.rvl", scratch / "b.rvl"));
+  ASSERT_TRUE(cabinet.Pack(BytesOf(body), "b.rvl", std::mktime(&local), scratch / "b.rvl"));
 
   const std::string cab = ReadFileBytes(scratch / "b.rvl");
   ASSERT_GT(cab.size(), 60u);
@@ -104,13 +112,10 @@ TEST_F(GcabCabinetTest, MarksANonAsciiMemberNameAsUtf8) {
   EXPECT_NE(listing.output.find("| 関係図.rvl"), std::string::npos) << listing.output;
 }
 
-TEST_F(GcabCabinetTest, PackFailsWithoutSourceOrWritableTarget) {
-  WriteFileBytes(scratch / "source", "body");
+TEST_F(GcabCabinetTest, PackFailsWithoutAWritableTarget) {
   std::filesystem::create_directory(scratch / "folder");
-  EXPECT_FALSE(cabinet.Pack(scratch / "missing", "a.rvl", scratch / "a.cab"));
-  EXPECT_FALSE(cabinet.Pack(scratch / "folder", "a.rvl", scratch / "a.cab"));
-  EXPECT_FALSE(cabinet.Pack(scratch / "source", "a.rvl", scratch / "no/such/folder/a.cab"));
-  EXPECT_FALSE(cabinet.Pack(scratch / "source", "a.rvl", scratch / "folder"));
+  EXPECT_FALSE(cabinet.Pack(BytesOf("body"), "a.rvl", std::time(nullptr), scratch / "no/such/folder/a.cab"));
+  EXPECT_FALSE(cabinet.Pack(BytesOf("body"), "a.rvl", std::time(nullptr), scratch / "folder"));
 }
 
 struct ForeignCabinet {
@@ -123,7 +128,7 @@ void PrintTo(const ForeignCabinet& c, std::ostream* out) { *out << c.name; }
 
 class ForeignCabinetTest : public GcabCabinetTest, public ::testing::WithParamInterface<ForeignCabinet> {};
 
-TEST_P(ForeignCabinetTest, ExtractsTheMemberUnderOurOwnName) {
+TEST_P(ForeignCabinetTest, ExtractsTheMemberInMemory) {
   const ForeignCabinet& c = GetParam();
   const std::string body = MixedBytes(70000, 3);
   std::filesystem::create_directories(std::filesystem::path(scratch / c.memberPath).parent_path());
@@ -131,12 +136,10 @@ TEST_P(ForeignCabinetTest, ExtractsTheMemberUnderOurOwnName) {
   const auto made = RunTool("cd " + Quoted(scratch.path()) + " && gcab -c " + c.gcabOptions +
                             " foreign.cab " + Quoted(c.memberPath));
   ASSERT_EQ(made.status, 0) << made.output;
-  std::filesystem::create_directory(scratch / "out");
+  const std::vector<std::string> before = FolderEntries(scratch.path());
 
-  ASSERT_TRUE(cabinet.ExtractFirst(scratch / "foreign.cab", scratch / "out/body", kAnySize));
-
-  EXPECT_TRUE(ReadFileBytes(scratch / "out/body") == body);
-  EXPECT_EQ(FolderEntries(scratch / "out"), std::vector<std::string>{"body"});
+  EXPECT_TRUE(Extracted(scratch / "foreign.cab") == body);
+  EXPECT_EQ(FolderEntries(scratch.path()), before) << "nothing is written on extracting";
 }
 
 INSTANTIATE_TEST_SUITE_P(Writers, ForeignCabinetTest,
@@ -150,15 +153,11 @@ TEST_F(GcabCabinetTest, ExtractsOnlyTheFirstOfSeveralMembers) {
   WriteFileBytes(scratch / "second.bin", "second member");
   ASSERT_EQ(
       RunTool("cd " + Quoted(scratch.path()) + " && gcab -c -z -n many.cab first.bin second.bin").status, 0);
-  std::filesystem::create_directory(scratch / "out");
 
-  ASSERT_TRUE(cabinet.ExtractFirst(scratch / "many.cab", scratch / "out/body", kAnySize));
-
-  EXPECT_EQ(ReadFileBytes(scratch / "out/body"), "first member");
-  EXPECT_EQ(FolderEntries(scratch / "out"), std::vector<std::string>{"body"});
+  EXPECT_EQ(Extracted(scratch / "many.cab"), "first member");
 }
 
-TEST_F(GcabCabinetTest, NeverLetsAMemberNameWriteOutsideTheDestination) {
+TEST_F(GcabCabinetTest, NeverUsesAMemberNameAsAPath) {
   const std::string outside = scratch.path() + "-escaped.rvl";  // beside the scratch folder, in /tmp
   const std::string hostileNames[] = {"../../escape.rvl", "..\\..\\escape.rvl", outside, "sub/../../x.rvl"};
   for (const std::string& hostile : hostileNames) {
@@ -169,13 +168,11 @@ TEST_F(GcabCabinetTest, NeverLetsAMemberNameWriteOutsideTheDestination) {
     ASSERT_NE(name, std::string::npos);
     cab.replace(name, hostile.size(), hostile);  // names carry no checksum
     WriteFileBytes(scratch / "hostile.cab", cab);
-    std::filesystem::create_directories(scratch / "inner/deep");
+    const std::vector<std::string> before = FolderEntries(scratch.path());
 
-    ASSERT_TRUE(cabinet.ExtractFirst(scratch / "hostile.cab", scratch / "inner/deep/body", kAnySize));
+    EXPECT_EQ(Extracted(scratch / "hostile.cab"), "body bytes");
 
-    EXPECT_EQ(ReadFileBytes(scratch / "inner/deep/body"), "body bytes");
-    EXPECT_EQ(FolderEntries(scratch / "inner/deep"), std::vector<std::string>{"body"});
-    EXPECT_EQ(FolderEntries(scratch / "inner"), std::vector<std::string>{"deep"});
+    EXPECT_EQ(FolderEntries(scratch.path()), before);
     EXPECT_FALSE(std::filesystem::exists(scratch / "escape.rvl"));
     EXPECT_FALSE(std::filesystem::exists(scratch / "x.rvl"));
     EXPECT_FALSE(std::filesystem::exists(outside));
@@ -183,20 +180,17 @@ TEST_F(GcabCabinetTest, NeverLetsAMemberNameWriteOutsideTheDestination) {
   }
 }
 
-TEST_F(GcabCabinetTest, RefusesAMemberLargerThanAllowedBeforeWritingAnyOfIt) {
-  std::string cab = PackBytes(MixedBytes(70000, 5), "a.rvl");
-  std::filesystem::create_directory(scratch / "out");
-  EXPECT_FALSE(cabinet.ExtractFirst(scratch / "packed.cab", scratch / "out/body", 69999));
-  EXPECT_TRUE(FolderEntries(scratch / "out").empty());
-  EXPECT_TRUE(cabinet.ExtractFirst(scratch / "packed.cab", scratch / "out/body", 70000));
+TEST_F(GcabCabinetTest, RefusesAMemberLargerThanAllowedBeforeDecompressingIt) {
+  const std::string body = MixedBytes(70000, 5);
+  std::string cab = PackBytes(body, "a.rvl");
+  EXPECT_EQ(Extracted(scratch / "packed.cab", 69999), "(none)");
+  EXPECT_TRUE(Extracted(scratch / "packed.cab", 70000) == body);
 
-  // A member that declares 4 GiB (the size carries no checksum) is refused without a byte written.
+  // A member that declares 4 GiB (the size carries no checksum) is refused at once.
   const std::size_t file = Le32(cab, kFirstFileEntry);
   cab.replace(file, 4, "\xF0\xFF\xFF\xFF");
   WriteFileBytes(scratch / "huge.cab", cab);
-  std::filesystem::remove(scratch / "out/body");
-  EXPECT_FALSE(cabinet.ExtractFirst(scratch / "huge.cab", scratch / "out/body", uint64_t{1} << 31));
-  EXPECT_TRUE(FolderEntries(scratch / "out").empty());
+  EXPECT_EQ(Extracted(scratch / "huge.cab", uint64_t{1} << 31), "(none)");
 }
 
 TEST_F(GcabCabinetTest, RefusesWhatIsNoWholeCabinet) {
@@ -216,12 +210,10 @@ TEST_F(GcabCabinetTest, RefusesWhatIsNoWholeCabinet) {
     flipped[at] = static_cast<char>(flipped[at] ^ 0x10);
     damaged.push_back({"flipped at " + std::to_string(at), flipped});
   }
-  std::filesystem::create_directory(scratch / "out");
   for (const auto& [name, bytes] : damaged) {
     SCOPED_TRACE(name);
     if (name != "missing") WriteFileBytes(scratch / "damaged.cab", bytes);
-    EXPECT_FALSE(cabinet.ExtractFirst(scratch / (name == "missing" ? "none.cab" : "damaged.cab"),
-                                      scratch / "out/body", kAnySize));
+    EXPECT_EQ(Extracted(scratch / (name == "missing" ? "none.cab" : "damaged.cab")), "(none)");
   }
 }
 

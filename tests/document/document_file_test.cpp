@@ -76,15 +76,14 @@ std::string Message(std::string_view prefix, int id) {
 // Stands for a cabinet writer that breaks down half way: the target holds a cut cabinet.
 class BreakingCabinet final : public Cabinet {
  public:
-  bool Pack(const std::string& sourcePath, const std::string& memberName,
+  bool Pack(std::span<const uint8_t> member, const std::string& memberName, std::time_t modified,
             const std::string& cabinetPath) override {
-    if (real.Pack(sourcePath, memberName, cabinetPath))
+    if (real.Pack(member, memberName, modified, cabinetPath))
       std::filesystem::resize_file(cabinetPath, std::filesystem::file_size(cabinetPath) / 2);
     return false;
   }
-  bool ExtractFirst(const std::string& cabinetPath, const std::string& destinationPath,
-                    uint64_t maxBytes) override {
-    return real.ExtractFirst(cabinetPath, destinationPath, maxBytes);
+  std::optional<MemberBytes> ExtractFirst(const std::string& cabinetPath, uint64_t maxBytes) override {
+    return real.ExtractFirst(cabinetPath, maxBytes);
   }
   GcabCabinet real;
 };
@@ -139,10 +138,7 @@ TEST_F(DocumentFileTest, SaveThenOpenGivesBackEveryByteAndPicture) {
   EXPECT_EQ(saved.header.Scroll[StarChart], (Point{120, 340})) << "the chart shown keeps its scroll position";
   EXPECT_EQ(settings.ReadString("Last", "FilePath", ""), path);
   EXPECT_EQ(FolderEntries(docs), std::vector<std::string>{"b.rvl"});
-  EXPECT_TRUE(FolderEntries(workRoot).empty()) << "the body file is removed after packing";
-  struct stat work;
-  ASSERT_EQ(stat(workRoot.c_str(), &work), 0);
-  EXPECT_EQ(work.st_mode & 0777, 0700u);
+  EXPECT_FALSE(std::filesystem::exists(workRoot)) << "the body goes to the cabinet from memory";
 
   Diagram opened;
   FillSample(opened, 9);
@@ -150,7 +146,7 @@ TEST_F(DocumentFileTest, SaveThenOpenGivesBackEveryByteAndPicture) {
   ASSERT_TRUE(Open(opened, path));
   EXPECT_TRUE(messages.shown.empty());
   ExpectSameDocument(opened, saved);
-  EXPECT_TRUE(FolderEntries(workRoot).empty()) << "the extracted body is removed after reading";
+  EXPECT_FALSE(std::filesystem::exists(workRoot)) << "the body comes from the cabinet in memory";
 }
 
 TEST_F(DocumentFileTest, CabextractRestoresTheBodyUnderTheDocumentName) {
@@ -336,7 +332,7 @@ TEST_F(DocumentFileTest, ACabinetThatCannotBeWrittenIsToldAndChangesNothing) {
   }
 }
 
-TEST_F(DocumentFileTest, SaveStopsEarlyWhenTheWorkFolderOrTheBodyFileFails) {
+TEST_F(DocumentFileTest, SaveAndOpenNeedAFolderInThePathButNoWorkFolder) {
   Diagram d;
   FillSample(d, 6);
   const std::string path = docs + "/a.rvl";
@@ -344,19 +340,22 @@ TEST_F(DocumentFileTest, SaveStopsEarlyWhenTheWorkFolderOrTheBodyFileFails) {
 
   EXPECT_FALSE(Save(d, "a.rvl")) << "a path without a folder";
   EXPECT_TRUE(messages.shown.empty());
+  EXPECT_EQ(ReadFileBytes(path), "previous");
 
-  std::filesystem::create_directories(workRoot + "/a.rvl");  // the body file cannot take this name
-  EXPECT_FALSE(Save(d, path));
-  EXPECT_EQ(Texts(), std::vector<std::string>{Message(workRoot + "/a.rvl\n", kMsgOpenFailed)});
-  EXPECT_EQ(messages.shown[0].icon, MessageIcon::Stop);
-
-  messages.shown.clear();
+  // The body passes through memory only: a work folder that cannot be made stops neither.
   WriteFileBytes(scratch / "blocker", "");
   workRoot = scratch / "blocker/work";
-  EXPECT_FALSE(Save(d, path));
-  EXPECT_EQ(Texts(), std::vector<std::string>{Message("", kMsgWorkFolderUnavailable)});
-  EXPECT_EQ(ReadFileBytes(path), "previous");
-  EXPECT_FALSE(LastPathStored());
+  EXPECT_TRUE(Save(d, path));
+  Diagram opened;
+  EXPECT_TRUE(Open(opened, path));
+  ExpectSameDocument(opened, d);
+  EXPECT_TRUE(messages.shown.empty());
+
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(docs);  // so that the file is found under the bare name
+  EXPECT_FALSE(Open(opened, "a.rvl"));
+  std::filesystem::current_path(before);
+  EXPECT_TRUE(messages.shown.empty());
 }
 
 struct OpenCase {
@@ -424,22 +423,6 @@ INSTANTIATE_TEST_SUITE_P(
                       OpenCase{"CabinetOfSomethingElse", "notes.rvl", "<text cabinet>", false, "",
                                kMsgWrongFileFormat}),
     [](const auto& info) { return std::string(info.param.name); });
-
-TEST_F(DocumentFileTest, OpenNeedsAFolderInThePathAndAWorkFolder) {
-  Diagram sample;
-  const std::string path = SavedSample("a.rvl", sample);
-  Diagram d;
-  const std::filesystem::path before = std::filesystem::current_path();
-  std::filesystem::current_path(docs);  // so that the file is found under the bare name
-  EXPECT_FALSE(Open(d, "a.rvl"));
-  std::filesystem::current_path(before);
-  EXPECT_TRUE(messages.shown.empty());
-
-  WriteFileBytes(scratch / "blocker", "");
-  workRoot = scratch / "blocker/work";
-  EXPECT_FALSE(Open(d, path));
-  EXPECT_EQ(Texts(), std::vector<std::string>{Message("", kMsgWorkFolderUnavailable)});
-}
 
 TEST_F(DocumentFileTest, ACutOrDamagedCabinetIsRefusedCleanly) {
   Diagram sample;

@@ -8,6 +8,11 @@
 #include <unistd.h>
 #include <zlib.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <span>
+
 #include "model/document_file.h"
 #include "model/string_table.h"
 #include "platform/cab/gcab_cabinet.h"
@@ -129,6 +134,46 @@ TEST(PictureBomb, ADocumentOfThemOpensWithinTheBudgetAndKeepsEveryOtherObject) {
   ASSERT_TRUE(WIFEXITED(status)) << "the opening process ended by signal " << WTERMSIG(status);
   EXPECT_EQ(WEXITSTATUS(status), 0) << "1: not opened, 2: not told exactly once, 3: objects lost";
   EXPECT_LT(usage.ru_maxrss, 1024L * 1024) << "peak memory in KiB";
+}
+
+TEST(PictureBomb, PicturesDecodedSideBySideComeOutAsOneByOne) {
+  // A document's pictures of every kind, damaged and refused ones among them, decoded on every core:
+  // each as decoding it by itself gives it, and the budget refusing what it refused one by one.
+  std::vector<std::vector<uint8_t>> files;
+  for (const auto& entry : std::filesystem::directory_iterator(RAVELO_SOURCE_DIR "/tests/codec/fixtures")) {
+    const std::string extension = entry.path().extension().string();
+    if (extension == ".pam" || extension == ".pnm" || extension == ".sh") continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    files.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  ASSERT_GT(files.size(), 30u);
+  files.insert(files.begin() + 3, PictureBomb());
+  files.push_back({'n', 'o', ' ', 'p', 'i', 'c', 't', 'u', 'r', 'e'});
+  files.push_back({});
+  files.push_back(std::vector<uint8_t>(files[5].begin(), files[5].begin() + files[5].size() / 2));  // cut
+  files.push_back(PictureBomb());
+
+  const DocumentPictureCodec codec;
+  PictureBudget oneByOne, sideBySide;
+  const std::vector<std::span<const uint8_t>> spans(files.begin(), files.end());
+  const std::vector<PictureCodec::Decoded> decoded = codec.DecodeAll(spans, sideBySide);
+  ASSERT_EQ(decoded.size(), files.size());
+  int pictures = 0;
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    SCOPED_TRACE(i);
+    const std::unique_ptr<Picture> alone = codec.Decode(files[i], oneByOne);
+    ASSERT_EQ(decoded[i].picture == nullptr, alone == nullptr);
+    EXPECT_FALSE(decoded[i].outOfMemory);
+    if (alone == nullptr) continue;
+    ++pictures;
+    EXPECT_EQ(decoded[i].picture->width, alone->width);
+    EXPECT_EQ(decoded[i].picture->height, alone->height);
+    EXPECT_TRUE(decoded[i].picture->bgra == alone->bgra);
+    EXPECT_TRUE(decoded[i].picture->fileBytes == files[i]);
+  }
+  EXPECT_GT(pictures, 30);
+  EXPECT_TRUE(oneByOne.refused());
+  EXPECT_TRUE(sideBySide.refused());
 }
 
 }  // namespace

@@ -5,28 +5,14 @@
 #include <memory>
 #include <string_view>
 
+#include "cli/fallback_settings.h"
 #include "exchange/csv_file.h"
 #include "exchange/table_import.h"
-
-namespace {
-
-// Every setting reads as its default.
-class DefaultSettings final : public ravelo::SettingsStore {
- public:
-  int ReadInt(std::string_view, std::string_view, int fallback) const override { return fallback; }
-  std::string ReadString(std::string_view, std::string_view, std::string_view fallback) const override {
-    return std::string(fallback);
-  }
-  void WriteInt(std::string_view, std::string_view, int) override {}
-  void WriteString(std::string_view, std::string_view, std::string_view) override {}
-};
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace ravelo;
   static const auto diagram = std::make_unique<Diagram>();
-  static DefaultSettings settings;
+  static cli::FallbackSettings settings;
   static SilentMessages messages;
   static NoProgress progress;
   static RandomSource random;

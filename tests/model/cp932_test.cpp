@@ -50,6 +50,28 @@ TEST(Cp932, MalformedBytesBecomeReplacementCharacters) {
   EXPECT_EQ(Cp932ToUtf8("\xFF" "b"), "\xEF\xBF\xBD" "b");
 }
 
+TEST(Cp932, CharactersConvertedBeforeConvertAlikeInAnyText) {
+  // Each character is converted once and remembered: a text of every character, malformed ones
+  // included, must convert as its characters do one by one, and again the same.
+  std::string all, each;
+  const auto add = [&](const std::string& character) {
+    all += character;
+    each += Cp932ToUtf8(character);
+  };
+  for (int lead = 0x80; lead <= 0xFF; ++lead) {
+    if (!IsLeadByte(static_cast<unsigned char>(lead))) {
+      add(std::string(1, static_cast<char>(lead)));
+      continue;
+    }
+    for (int trail = 0x40; trail <= 0xFC; ++trail) add({static_cast<char>(lead), static_cast<char>(trail)});
+  }
+  add("\x82");  // a lead byte that ends the text
+  const std::string first = Cp932ToUtf8(all);
+  EXPECT_TRUE(first == each);
+  EXPECT_TRUE(Cp932ToUtf8(all) == first);
+  EXPECT_EQ(Cp932ToUtf8(Sjis("関係ｶ")), "関係ｶ");
+}
+
 TEST(Cp932, FieldsAreCutToTheirLimitAndZeroFilled) {
   char field[6];
   std::fill(std::begin(field), std::end(field), 'x');

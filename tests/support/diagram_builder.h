@@ -1,4 +1,5 @@
-// Small helpers that put nodes and link arcs straight into a diagram's table for tests.
+// Small helpers that put nodes and link arcs straight into a diagram's table, and a header of four
+// charts, for tests.
 #pragma once
 
 #include <initializer_list>
@@ -35,6 +36,17 @@ inline int AddArc(Diagram& d, int32_t fromSerial, int32_t toSerial) {
   o.Serial = fromSerial;
   o.ToSerial = toSerial;
   return index;
+}
+
+// A header whose four charts are 1500 x 1500 units at 100%; every other value zero.
+inline DocumentHeader FourChartHeader() {
+  DocumentHeader h{};
+  for (int c = 0; c < kChartCount; ++c) {
+    h.Zoom[c] = 1.0f;
+    h.ViewWidth[c] = 1500;
+    h.ViewHeight[c] = 1500;
+  }
+  return h;
 }
 
 }  // namespace ravelo::testing

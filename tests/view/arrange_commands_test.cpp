@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "charts/chart_rules.h"
+#include "charts/chart_modules.h"
 #include "tests/support/diagram_builder.h"
 #include "tests/support/recording_messages.h"
 

@@ -5,21 +5,15 @@
 #include <cmath>
 #include <limits>
 
+#include "tests/support/diagram_builder.h"
+
 namespace ravelo {
 namespace {
 
-DocumentHeader FourCharts() {
-  DocumentHeader h{};
-  for (int c = 0; c < kChartCount; ++c) {
-    h.Zoom[c] = 1.0f;
-    h.ViewWidth[c] = 1500;
-    h.ViewHeight[c] = 1500;
-  }
-  return h;
-}
+using testing::FourChartHeader;
 
 TEST(ChartArea, IsTheViewAreaWithItsMarginTimesTheZoomTruncated) {
-  DocumentHeader h = FourCharts();
+  DocumentHeader h = FourChartHeader();
   EXPECT_EQ(ScrollArea(h, BoxChart), (Size{1550, 1550}));
   h.ViewWidth[StarChart] = 1000;
   h.ViewHeight[StarChart] = 700;
@@ -28,7 +22,7 @@ TEST(ChartArea, IsTheViewAreaWithItsMarginTimesTheZoomTruncated) {
 }
 
 TEST(ChartArea, ADamagedHeaderGivesAnEmptyOrBoundedAreaAndTheBoxChart) {
-  DocumentHeader h = FourCharts();
+  DocumentHeader h = FourChartHeader();
   h.Zoom[BoxChart] = std::numeric_limits<float>::quiet_NaN();
   EXPECT_EQ(ScrollArea(h, BoxChart), (Size{0, 0}));
   h.Zoom[BoxChart] = -2.0f;
@@ -43,7 +37,7 @@ TEST(ChartArea, ADamagedHeaderGivesAnEmptyOrBoundedAreaAndTheBoxChart) {
 }
 
 TEST(ChartArea, RestoredScrollKeepsOnlyTheAxesThatCanScroll) {
-  DocumentHeader h = FourCharts();
+  DocumentHeader h = FourChartHeader();
   h.Scroll[BoxChart] = {300, 400};
   EXPECT_EQ(RestoredScroll(h, BoxChart, {800, 600}), (Point{300, 400}));
   EXPECT_EQ(RestoredScroll(h, BoxChart, {1600, 600}), (Point{0, 400}));
@@ -51,7 +45,7 @@ TEST(ChartArea, RestoredScrollKeepsOnlyTheAxesThatCanScroll) {
 }
 
 TEST(CursorPosition, IsShownInDocumentUnitsInsideTheViewAreaOnly) {
-  DocumentHeader h = FourCharts();
+  DocumentHeader h = FourChartHeader();
   h.Zoom[BoxChart] = 2.0f;
   EXPECT_EQ(CursorPositionText(h, BoxChart, {0, 0}), "0, 0");
   EXPECT_EQ(CursorPositionText(h, BoxChart, {301, 2999}), "150, 1499");

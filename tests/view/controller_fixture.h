@@ -39,6 +39,13 @@ class ControllerTest : public ViewChartTest {
     controller.OnLeftUp(Client(to), flags & ~kLeftButton);
   }
   float Zoom() const { return diagram->header.Zoom[BoxChart]; }
+  // A point in the first (left) or second half of a node's title rectangle, along its top, away
+  // from the arcs that end at its middle.
+  Point Half(int index, bool first) {
+    const Rect& r = State(index).ObjectRect;
+    const int quarter = (r.right - r.left) / 4;
+    return {first ? r.left + quarter : r.right - quarter, r.top + 1};
+  }
 
   FakeViewHost host;
   SystemSettings system;

@@ -14,13 +14,6 @@ namespace {
 
 class MouseEditTest : public ControllerTest {
  protected:
-  // A point in the first (left) or second half of a node's title rectangle, along its top, away
-  // from the arcs that end at its middle.
-  Point Half(int index, bool first) {
-    const Rect& r = State(index).ObjectRect;
-    const int quarter = (r.right - r.left) / 4;
-    return {first ? r.left + quarter : r.right - quarter, r.top + 1};
-  }
   int Arcs() {
     int arcs = 0;
     for (int i = 0; i < diagram->count(); ++i) arcs += IsLinkArc(Object(i)) ? 1 : 0;
@@ -364,6 +357,7 @@ TEST(ActionChartMove, AMoveChangesThePlaceTheChartDrawsFrom) {
   Diagram& d = *diagram;
   const int node = testing::AddNode(d, 1);
   d.header.CurrentChart = ActionChart;
+  d.header.ActCenterObject = -1;  // the node is not the centre, which stays where it is
   d.header.Zoom[ActionChart] = 1.0f;
   d.header.ViewWidth[ActionChart] = d.header.ViewHeight[ActionChart] = 1000;
   d.object(node).ActCurrent = d.object(node).Pos[ActionChart] = {300, 300};

@@ -7,7 +7,7 @@
 #include "arcs/arc_painter.h"
 #include "arcs/arc_types.h"
 #include "arcs/shape_defaults.h"
-#include "charts/chart_rules.h"
+#include "charts/chart_modules.h"
 #include "charts/scene.h"
 #include "model/levels.h"
 #include "tests/support/chart_fixture.h"

@@ -95,21 +95,6 @@ TEST_F(ActionDrawingTest, AngledAndCurvedRelationArcs) {
   EXPECT_EQ(CallsOf(SurfaceOp::PolyBezier)[0].points.size(), 10u);
 }
 
-TEST(ActionRelationPoints, BendTowardTheCentre) {
-  const Point a{100, 0}, b{0, 100}, o{0, 0};
-  const auto list = [](const RelationPoints& r) { return std::vector<Point>(r.points, r.points + r.count); };
-  // Kinds 1 and 2: the bend runs through the foot of the middle of A-B on the line O-A.
-  EXPECT_EQ(list(ActionRelationPoints(1, a, b, o, 50)),
-            (std::vector<Point>{{100, 0}, {87, 0}, {75, 0}, {50, 25}, {25, 50}, {12, 75}, {0, 100}}));
-  // Kinds 3 and 4: across to the line O-A, along it to the bend point and over to B's level.
-  EXPECT_EQ(list(ActionRelationPoints(4, a, b, o, 50)),
-            (std::vector<Point>{{100, 0}, {75, 0}, {50, 0}, {50, 50}, {50, 100}, {25, 100}, {0, 100}}));
-  const RelationPoints s = ActionRelationPoints(5, a, b, o, 50);
-  ASSERT_EQ(s.count, 10);
-  EXPECT_EQ(s.points[0], a);
-  EXPECT_EQ(s.points[9], b);
-}
-
 TEST(ActionDrop, OnlyTheActionChartRefuses) {
   EXPECT_TRUE(AnswerDrop(BoxChart, true).accepted);
   const DropAnswer refused = AnswerDrop(ActionChart, true);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "charts/star/star_rules.h"
 #include "model/undo_history.h"
 #include "tests/charts/star/star_fixture.h"
 #include "tests/support/recording_messages.h"
@@ -21,6 +22,9 @@ class StarCommandTest : public testing::StarTest {
   UndoHistory history{scratch.path() + "/work", codec};
   const std::function<void()> snapshot = [this] { history.TakeSnapshot(*diagram); };
   testing::RecordingMessages messages;
+  std::function<void()> Snapshot() {
+    return [this] { history.TakeSnapshot(*diagram); };
+  }
 };
 
 TEST_F(StarCommandTest, ResetAsksThenTakesASnapshotAndLaysOut) {
@@ -140,12 +144,17 @@ TEST_F(StarCommandTest, ViewSizeScalesPlacedNodesPerAxis) {
   const int unplaced = Node(3, kUnsetPoint, "U");
   testing::AddArc(*diagram, 1, 2);
   Object(3).Pos[StarChart] = {50, 50};
-  ScaleStarPositions(*diagram, 1000, 800, 1500, 600);
+  const StarChartRules rules;
+  diagram->header.ViewWidth[StarChart] = 1500;
+  diagram->header.ViewHeight[StarChart] = 600;
+  rules.ViewResized(*diagram, StarChart, {1000, 800}, 0);
+  EXPECT_EQ(StarPos(a), (Point{300, 200})) << "without automatic adjustment nothing moves";
+  rules.ViewResized(*diagram, StarChart, {1000, 800}, 1);
   EXPECT_EQ(StarPos(a), (Point{450, 150}));
   EXPECT_EQ(StarPos(b), (Point{1498, 0}));
   EXPECT_EQ(StarPos(unplaced), kUnsetPoint);
   EXPECT_EQ(Object(3).Pos[StarChart], (Point{50, 50})) << "link arcs keep theirs";
-  ScaleStarPositions(*diagram, 0, 800, 1500, 600);
+  rules.ViewResized(*diagram, StarChart, {0, 800}, 1);
   EXPECT_EQ(StarPos(a), (Point{450, 150}));
 }
 
