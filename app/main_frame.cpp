@@ -8,6 +8,7 @@
 #include <wx/panel.h>
 #include <wx/ribbon/bar.h>
 #include <wx/ribbon/buttonbar.h>
+#include <wx/scrolwin.h>
 #include <wx/sizer.h>
 #include <wx/statusbr.h>
 #include <wx/stdpaths.h>
@@ -48,8 +49,11 @@ using namespace command;
 namespace {
 
 constexpr int kTimedMessageMs = 1000;
+constexpr int kPaneScrollStep = 10;
+// A docked pane keeps room for its scroll bars; the window for both panes with their captions.
+constexpr int kLeastPaneHeight = 80;
 constexpr int kLeastClientWidth = 640;
-constexpr int kLeastViewHeight = 240;
+constexpr int kLeastViewHeight = 2 * (kLeastPaneHeight + 40);
 
 }  // namespace
 
@@ -214,16 +218,21 @@ bool MainFrame::BuildPanes() {
   const Pane panes[] = {{kSearchPaneId, "検索・置換", "search"},
                         {kPropertiesPaneId, "プロパティ", "properties"}};
   for (const Pane& pane : panes) {
-    auto* window = new wxPanel();
-    if (!window->Create(aui_.GetManagedWindow(), pane.id)) {
+    // A pane lower or narrower than its controls scrolls them: the toolkit would squeeze them out
+    // of shape otherwise.
+    auto* window = new wxScrolledWindow();
+    if (!window->Create(aui_.GetManagedWindow(), pane.id, wxDefaultPosition, wxDefaultSize,
+                        wxVSCROLL | wxHSCROLL | wxTAB_TRAVERSAL)) {
       delete window;
       ShowResourceMessage(context_.messages, pane.title, kMsgPaneCreationFailed, MessageIcon::Stop);
       return false;
     }
+    window->SetScrollRate(kPaneScrollStep, kPaneScrollStep);
     wxAuiPaneInfo info;
     info.Name(U(pane.name)).Caption(U(pane.title)).BestSize(280, 240).CloseButton(true);
-    // Neither pane gets less room than its controls need (the toolkit would squeeze them out of
-    // shape): the search pane all its controls, the properties pane a few rows of its grid.
+    // The two share the height in proportion to the least each shows whole (the search pane all its
+    // controls, the properties pane a few rows of its grid above the description), so that both do
+    // in a window of the usual size.
     if (pane.id == kSearchPaneId) {
       const wxSize controls = AddSearchPane(*window, context_,
                                             {[this] { session_->TakeSnapshot(); }, [this] {
@@ -231,10 +240,12 @@ bool MainFrame::BuildPanes() {
                                                AfterEdit();
                                              },
                                              [this]() -> ChartView& { return *view_; }});
-      info.Right().Position(1).MinSize(controls);
+      info.Right().Position(1).MinSize(controls.x, kLeastPaneHeight);
+      info.dock_proportion = controls.y;
     } else {
       properties_ = AddPropertiesPane(*window, context_, PropertiesServices(*window));
-      info.Right().Position(0).MinSize(160, window->GetBestSize().y);
+      info.Right().Position(0).MinSize(160, kLeastPaneHeight);
+      info.dock_proportion = properties_->GetBestSize().y;
     }
     aui_.AddPane(window, info);
   }
