@@ -53,7 +53,7 @@ constexpr int kPaneScrollStep = 10;
 // A docked pane keeps room for its scroll bars; the window for both panes with their captions.
 constexpr int kLeastPaneHeight = 80;
 constexpr int kLeastClientWidth = 640;
-constexpr int kLeastViewHeight = 2 * (kLeastPaneHeight + 40);
+constexpr int kLeastDockHeight = 2 * (kLeastPaneHeight + 40);
 
 }  // namespace
 
@@ -174,8 +174,9 @@ bool MainFrame::Build() {
   SetSizer(rows);
 
   BuildStatusBar();
-  // No smaller than the ribbon over a view that the toolkit can still lay out with its scroll bars.
-  SetMinClientSize(wxSize(kLeastClientWidth, ribbon_->GetBestSize().y + kLeastViewHeight));
+  // No lower than the ribbon over the two docked panes at their least: a lower window would squeeze
+  // the panes' scroll bars out of shape.
+  SetMinClientSize(wxSize(kLeastClientWidth, ribbon_->GetBestSize().y + kLeastDockHeight));
   progress_ = std::make_unique<GaugeProgress>(*gauge_);
   services_.emplace(DocumentServices{context_.messages, *progress_, context_.codec, context_.store,
                                      context_.cabinet, context_.workRoot});
