@@ -131,7 +131,15 @@ void ChartView::ShowChart(Point position) {
   Scroll(position.X, position.Y);
   // While the frame is still being laid out the toolkit may reset a position it cannot show yet;
   // scrolling once more after the pending layout keeps the position the chart was left at.
-  CallAfter([this, position] { Scroll(position.X, position.Y); });
+  CallAfter([this, position] {
+    Scroll(position.X, position.Y);
+    const wxPoint pointer = ScreenToClient(wxGetMousePosition());
+    if (GetClientRect().Contains(pointer)) {
+      TellCursorPosition({pointer.x, pointer.y});
+    } else {
+      frame_.cursorText({});
+    }
+  });
   Refresh(false);
 }
 
@@ -247,12 +255,16 @@ void ChartView::OnMouse(wxMouseEvent& event) {
   } else if (event.GetEventType() == wxEVT_LEFT_UP) {
     controller_.OnLeftUp(client, flags);
   } else {
-    const Point scroll = ScrollPosition();
-    frame_.cursorText(
-        CursorPositionText(diagram_.header, ShownChart(diagram_.header), {client.X + scroll.X, client.Y + scroll.Y}));
+    TellCursorPosition(client);
     controller_.OnMouseMove(client, flags);
   }
   event.Skip();
+}
+
+void ChartView::TellCursorPosition(Point client) {
+  const Point scroll = ScrollPosition();
+  frame_.cursorText(
+      CursorPositionText(diagram_.header, ShownChart(diagram_.header), {client.X + scroll.X, client.Y + scroll.Y}));
 }
 
 void ChartView::OnLeave(wxMouseEvent& event) {

@@ -54,7 +54,8 @@ class ChartView final : public wxScrolledCanvas, public ViewHost {
   ViewController& controller() { return controller_; }
   EditCommands& commands() { return commands_; }
 
-  // Sets the scroll area of the chart shown and scrolls to position; redraws.
+  // Sets the scroll area of the chart shown and scrolls to position; redraws. The cursor pane then
+  // tells where the pointer stands in that chart.
   void ShowChart(Point position);
   // Runs a layout of the chart shown (an entry step, a reset) on the view's drawing surface, so
   // that it measures texts as the paint does.
@@ -110,6 +111,8 @@ class ChartView final : public wxScrolledCanvas, public ViewHost {
   void OnPaint(wxPaintEvent& event);
   void OnMouse(wxMouseEvent& event);
   void OnLeave(wxMouseEvent& event);
+  // The cursor pane's text for the pointer at a client point of the view.
+  void TellCursorPosition(Point client);
   void OnKeyDown(wxKeyEvent& event);
   void OnChar(wxKeyEvent& event);
   void OnContextMenu(wxContextMenuEvent& event);

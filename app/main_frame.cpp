@@ -8,6 +8,7 @@
 #include <wx/panel.h>
 #include <wx/ribbon/bar.h>
 #include <wx/ribbon/buttonbar.h>
+#include <wx/scrolwin.h>
 #include <wx/sizer.h>
 #include <wx/statusbr.h>
 #include <wx/stdpaths.h>
@@ -48,22 +49,11 @@ using namespace command;
 namespace {
 
 constexpr int kTimedMessageMs = 1000;
-
-struct PaneText {
-  const char* widthTemplate;
-  const char* tooltip;
-};
-
-// Width templates and tooltips of the status bar panes, in StatusPane order.
-constexpr std::array<PaneText, kStatusPaneCount> kPaneTexts = {{
-    {"99999999999999999999", "処理の進行状況を表示します。"},
-    {"Arc 99999", "リンクアーク数(イメージあり)"},
-    {"P-Node 99999", "親ノード数(イメージあり)"},
-    {"E-Node 99999", "末端ノード数(イメージあり)"},
-    {"Object 99999", "オブジェクト総数"},
-    {nullptr, nullptr},
-    {"9999, 9999", "カーソル位置(単位:Pixel)"},
-}};
+constexpr int kPaneScrollStep = 10;
+// A docked pane keeps room for its scroll bars; the window for both panes with their captions.
+constexpr int kLeastPaneHeight = 80;
+constexpr int kLeastClientWidth = 640;
+constexpr int kLeastDockHeight = 2 * (kLeastPaneHeight + 40);
 
 }  // namespace
 
@@ -127,8 +117,8 @@ bool MainFrame::Build() {
   auto* dockArea = new wxPanel(this);
   aui_.SetManagedWindow(dockArea);
   ViewFrameLink link{
-      .cursorText = [this](const std::string& text) { SetStatusText(U(text), kCursorPane); },
-      .guideText = [this](const std::string& text) { SetStatusText(U(text), kMessagePane); },
+      .cursorText = [this](const std::string& text) { SetStatus(kCursorPane, text); },
+      .guideText = [this](const std::string& text) { SetStatus(kMessagePane, text); },
       .selectionChanged =
           [this](int paneType) {
             ShowPropertiesPane(paneType);
@@ -184,6 +174,9 @@ bool MainFrame::Build() {
   SetSizer(rows);
 
   BuildStatusBar();
+  // No lower than the ribbon over the two docked panes at their least: a lower window would squeeze
+  // the panes' scroll bars out of shape.
+  SetMinClientSize(wxSize(kLeastClientWidth, ribbon_->GetBestSize().y + kLeastDockHeight));
   progress_ = std::make_unique<GaugeProgress>(*gauge_);
   services_.emplace(DocumentServices{context_.messages, *progress_, context_.codec, context_.store,
                                      context_.cabinet, context_.workRoot});
@@ -226,29 +219,34 @@ bool MainFrame::BuildPanes() {
   const Pane panes[] = {{kSearchPaneId, "検索・置換", "search"},
                         {kPropertiesPaneId, "プロパティ", "properties"}};
   for (const Pane& pane : panes) {
-    auto* window = new wxPanel();
-    if (!window->Create(aui_.GetManagedWindow(), pane.id)) {
+    // A pane lower or narrower than its controls scrolls them: the toolkit would squeeze them out
+    // of shape otherwise.
+    auto* window = new wxScrolledWindow();
+    if (!window->Create(aui_.GetManagedWindow(), pane.id, wxDefaultPosition, wxDefaultSize,
+                        wxVSCROLL | wxHSCROLL | wxTAB_TRAVERSAL)) {
       delete window;
       ShowResourceMessage(context_.messages, pane.title, kMsgPaneCreationFailed, MessageIcon::Stop);
       return false;
     }
-    if (pane.id == kSearchPaneId)
-      AddSearchPane(*window, context_,
-                    {[this] { session_->TakeSnapshot(); }, [this] {
-                       session_->MarkModified();
-                       AfterEdit();
-                     },
-                     [this]() -> ChartView& { return *view_; }});
-    if (pane.id == kPropertiesPaneId) properties_ = AddPropertiesPane(*window, context_, PropertiesServices(*window));
+    window->SetScrollRate(kPaneScrollStep, kPaneScrollStep);
     wxAuiPaneInfo info;
-    info.Name(U(pane.name)).Caption(U(pane.title)).BestSize(280, 240).MinSize(160, 120).CloseButton(true);
+    info.Name(U(pane.name)).Caption(U(pane.title)).BestSize(280, 240).CloseButton(true);
+    // The two share the height in proportion to the least each shows whole (the search pane all its
+    // controls, the properties pane a few rows of its grid above the description), so that both do
+    // in a window of the usual size.
     if (pane.id == kSearchPaneId) {
-      info.Right().Position(1);
-      info.MinSize(260, 120);  // room for the labels of its buttons
-      info.dock_proportion = 200000;  // twice the share AUI gives the properties pane by default
+      const wxSize controls = AddSearchPane(*window, context_,
+                                            {[this] { session_->TakeSnapshot(); }, [this] {
+                                               session_->MarkModified();
+                                               AfterEdit();
+                                             },
+                                             [this]() -> ChartView& { return *view_; }});
+      info.Right().Position(1).MinSize(controls.x, kLeastPaneHeight);
+      info.dock_proportion = controls.y;
     } else {
-      info.Right().Position(0);
-      info.dock_proportion = 200000;  // as much as the search pane: the grid and its description area
+      properties_ = AddPropertiesPane(*window, context_, PropertiesServices(*window));
+      info.Right().Position(0).MinSize(160, kLeastPaneHeight);
+      info.dock_proportion = properties_->GetBestSize().y;
     }
     aui_.AddPane(window, info);
   }
@@ -277,40 +275,76 @@ PropertiesPaneServices MainFrame::PropertiesServices(wxWindow& pane) {
 }
 
 void MainFrame::BuildStatusBar() {
-  statusBar_ = CreateStatusBar(kStatusPaneCount, wxSTB_DEFAULT_STYLE);
-  std::array<int, kStatusPaneCount> widths{};
-  for (int pane = 0; pane < kStatusPaneCount; ++pane) {
-    const char* widthTemplate = kPaneTexts[static_cast<std::size_t>(pane)].widthTemplate;
-    widths[static_cast<std::size_t>(pane)] =
-        widthTemplate == nullptr ? -1 : statusBar_->GetTextExtent(U(widthTemplate)).GetWidth() + 16;
-  }
-  statusBar_->SetStatusWidths(kStatusPaneCount, widths.data());
-  for (int pane = kArcPane; pane <= kObjectPane; ++pane) statusBar_->SetStatusText(U("0"), pane);
-
+  // The panes carry tooltips of their own and are as wide as their texts: no tips of cut texts.
+  statusBar_ = CreateStatusBar(kStatusPaneCount, wxSTB_SIZEGRIP | wxSTB_ELLIPSIZE_END | wxFULL_REPAINT_ON_RESIZE);
   gauge_ = new wxGauge(statusBar_, 479, 1, wxDefaultPosition, wxDefaultSize, wxGA_HORIZONTAL | wxGA_SMOOTH);
-  gauge_->SetToolTip(U(kPaneTexts[kProgressPane].tooltip));
+  gauge_->SetToolTip(U(SpecOf(kProgressPane).tooltip));
+  ShowStatus();
   statusBar_->Bind(wxEVT_SIZE, &MainFrame::OnStatusBarSize, this);
+  // The tooltip follows the pane under the pointer, from the moment it comes over the bar.
+  statusBar_->Bind(wxEVT_ENTER_WINDOW, &MainFrame::OnStatusBarMotion, this);
   statusBar_->Bind(wxEVT_MOTION, &MainFrame::OnStatusBarMotion, this);
+  statusBar_->Bind(wxEVT_CONTEXT_MENU, &MainFrame::OnStatusBarMenu, this);
+}
+
+void MainFrame::SetStatus(StatusPane pane, const std::string& text) {
+  statusPanes_.SetText(pane, text);
+  ShowStatus();
+}
+
+void MainFrame::ShowStatus() {
+  for (int pane = 0; pane < kStatusPaneCount; ++pane) {
+    const wxString text = U(statusPanes_.text(static_cast<StatusPane>(pane)));
+    if (statusBar_->GetStatusText(pane) != text) statusBar_->SetStatusText(text, pane);
+  }
+  constexpr int kPaneMargin = 16;
+  const auto widths = statusPanes_.Widths(
+      [this](std::string_view text) { return statusBar_->GetTextExtent(U(text)).GetWidth() + kPaneMargin; });
+  if (widths == statusWidths_) return;
+  statusWidths_ = widths;
+  statusBar_->SetStatusWidths(kStatusPaneCount, widths.data());
+  PlaceGauge();
+}
+
+// The progress bar stands on its pane, as high as it likes to be and centred in the pane's height.
+void MainFrame::PlaceGauge() {
+  wxRect pane;
+  const bool shown = statusPanes_.shown(kProgressPane) && statusBar_->GetFieldRect(kProgressPane, pane);
+  gauge_->Show(shown);
+  if (!shown) return;
+  pane.Deflate(2);
+  const int height = std::min(gauge_->GetBestSize().GetHeight(), pane.GetHeight());
+  gauge_->SetSize(pane.GetX(), pane.GetY() + (pane.GetHeight() - height) / 2, pane.GetWidth(), height);
 }
 
 void MainFrame::OnStatusBarSize(wxSizeEvent& event) {
-  wxRect pane;
-  if (statusBar_->GetFieldRect(kProgressPane, pane)) gauge_->SetSize(pane.Deflate(2));
+  PlaceGauge();
   event.Skip();
 }
 
 void MainFrame::OnStatusBarMotion(wxMouseEvent& event) {
-  for (int pane = kArcPane; pane < kStatusPaneCount; ++pane) {
+  const char* tooltip = nullptr;
+  for (int pane = 0; pane < kStatusPaneCount; ++pane) {
     wxRect rect;
-    if (!statusBar_->GetFieldRect(pane, rect) || !rect.Contains(event.GetPosition())) continue;
-    const char* tooltip = kPaneTexts[static_cast<std::size_t>(pane)].tooltip;
-    if (tooltip == nullptr) {
-      statusBar_->UnsetToolTip();
-    } else if (statusBar_->GetToolTipText() != U(tooltip)) {
-      statusBar_->SetToolTip(U(tooltip));
-    }
+    if (statusPanes_.shown(static_cast<StatusPane>(pane)) && statusBar_->GetFieldRect(pane, rect) &&
+        rect.Contains(event.GetPosition()))
+      tooltip = SpecOf(static_cast<StatusPane>(pane)).tooltip;
+  }
+  if (tooltip == nullptr) {
+    statusBar_->UnsetToolTip();
+  } else if (statusBar_->GetToolTipText() != U(tooltip)) {
+    statusBar_->SetToolTip(U(tooltip));
   }
   event.Skip();
+}
+
+// The status bar's own menu: each pane by its label with what it shows, checked while in sight.
+void MainFrame::OnStatusBarMenu(wxContextMenuEvent& event) {
+  // From the keyboard the menu stands at the bar's left end.
+  const wxPoint screen = event.GetPosition();
+  const wxPoint at = screen == wxDefaultPosition ? wxPoint(0, 0) : statusBar_->ScreenToClient(screen);
+  const int chosen = ShowPopupMenu(*statusBar_, statusPanes_.Menu(), {at.x, at.y});
+  if (statusPanes_.Toggle(chosen)) ShowStatus();
 }
 
 void MainFrame::BindCommands() {
@@ -324,7 +358,7 @@ void MainFrame::BindCommands() {
     ProcessWindowEvent(help);
   });
   ribbon_->Bind(wxEVT_RIBBONBAR_TOGGLED, [this](wxRibbonBarEvent&) { Layout(); });
-  messageTimer_.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { SetStatusText(wxString(), kMessagePane); });
+  messageTimer_.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { SetStatus(kMessagePane, {}); });
 
   const wxAcceleratorEntry keys[] = {
       {wxACCEL_CTRL, 'N', ID_FILE_NEW},
@@ -364,6 +398,15 @@ int MainFrame::RibbonCategoryCount() const { return static_cast<int>(ribbon_->Ge
 bool MainFrame::RibbonMinimised() const { return !ribbon_->ArePanelsShown(); }
 
 std::string MainFrame::StatusText(StatusPane pane) const { return Utf8Of(statusBar_->GetStatusText(pane)); }
+
+wxRect MainFrame::StatusPaneOnScreen(StatusPane pane) const {
+  wxRect rect;
+  if (!statusPanes_.shown(pane) || !statusBar_->GetFieldRect(pane, rect) || rect.IsEmpty()) return {};
+  rect.SetPosition(statusBar_->ClientToScreen(rect.GetPosition()));
+  return rect;
+}
+
+std::string MainFrame::StatusTooltip() const { return Utf8Of(statusBar_->GetToolTipText()); }
 
 bool MainFrame::Animating() const { return actionChart_ != nullptr && actionChart_->Animating(); }
 
@@ -449,15 +492,12 @@ bool MainFrame::ViewCommand(int id) {
 }
 
 void MainFrame::RefreshCounts() {
-  const ObjectStatistics s = CountObjects(context_.diagram);
-  SetStatusText(U(ArcCountText(s)), kArcPane);
-  SetStatusText(U(ParentNodeCountText(s)), kParentNodePane);
-  SetStatusText(U(EndNodeCountText(s)), kEndNodePane);
-  SetStatusText(U(ObjectCountText(s)), kObjectPane);
+  statusPanes_.ShowCounts(context_.diagram);
+  ShowStatus();
 }
 
 void MainFrame::ShowTimedMessage(const std::string& text) {
-  SetStatusText(U(text), kMessagePane);
+  SetStatus(kMessagePane, text);
   messageTimer_.StartOnce(kTimedMessageMs);
 }
 
@@ -557,7 +597,7 @@ void MainFrame::OnCommand(wxCommandEvent& event) {
       const std::string text = ToggleGuideTexts(context_.held);
       messageTimer_.Stop();
       if (context_.held.DspGuide == 1) {
-        SetStatusText(U(text), kMessagePane);
+        SetStatus(kMessagePane, text);
       } else {
         ShowTimedMessage(text);
       }

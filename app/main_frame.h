@@ -6,6 +6,7 @@
 #include <wx/frame.h>
 #include <wx/timer.h>
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,6 +16,7 @@
 #include "app/editor_context.h"
 #include "output/object_pictures.h"
 #include "app/properties_pane_window.h"
+#include "app/status_bar_panes.h"
 #include "platform/wx/wx_clipboard.h"
 
 class wxGauge;
@@ -32,18 +34,6 @@ class DiagramCommands;
 class GaugeProgress;
 class PersonIconTab;
 
-// The status bar panes, left to right; the message pane takes what room is left.
-enum StatusPane : int {
-  kProgressPane,
-  kArcPane,
-  kParentNodePane,
-  kEndNodePane,
-  kObjectPane,
-  kMessagePane,
-  kCursorPane,
-  kStatusPaneCount
-};
-
 class MainFrame final : public wxFrame {
  public:
   explicit MainFrame(EditorContext& context);
@@ -60,7 +50,11 @@ class MainFrame final : public wxFrame {
 
   int RibbonCategoryCount() const;
   bool RibbonMinimised() const;
+  // What a status bar pane shows, where it stands on the screen (empty while hidden) and the
+  // tooltip the status bar carries for where the pointer last was.
   std::string StatusText(StatusPane pane) const;
+  wxRect StatusPaneOnScreen(StatusPane pane) const;
+  std::string StatusTooltip() const;
   bool PaneShown(int paneId);
   ChartView& view() { return *view_; }
   // The type of the properties pane the view last asked for (PaneType).
@@ -75,6 +69,11 @@ class MainFrame final : public wxFrame {
   bool BuildPanes();
   PropertiesPaneServices PropertiesServices(wxWindow& pane);
   void BuildStatusBar();
+  // A pane's text, then the status bar brought up to date: every text, the widths the texts and
+  // the shown panes take, the progress bar on its pane.
+  void SetStatus(StatusPane pane, const std::string& text);
+  void ShowStatus();
+  void PlaceGauge();
   void BindCommands();
 
   void AfterDocumentReplaced();
@@ -101,6 +100,7 @@ class MainFrame final : public wxFrame {
   void OnClose(wxCloseEvent& event);
   void OnStatusBarSize(wxSizeEvent& event);
   void OnStatusBarMotion(wxMouseEvent& event);
+  void OnStatusBarMenu(wxContextMenuEvent& event);
 
   void SwitchTo(int chart);
   // The entry step of the chart shown, then the view shown again when the layout resized it.
@@ -129,6 +129,8 @@ class MainFrame final : public wxFrame {
   ChartView* view_ = nullptr;
   PropertiesPaneWindow* properties_ = nullptr;
   std::unique_ptr<ActionChartControl> actionChart_;
+  StatusBarPanes statusPanes_;
+  std::array<int, kStatusPaneCount> statusWidths_{};  // as last given to the status bar
   wxStatusBar* statusBar_ = nullptr;
   wxGauge* gauge_ = nullptr;
   wxTimer messageTimer_;

@@ -30,6 +30,8 @@ namespace {
 constexpr int kAlphabeticalTool = 151;
 constexpr int kExpandAllTool = 154;
 constexpr int kDescriptionRows = 5;
+constexpr int kGridRowsAlwaysShown = 3;
+constexpr int kSplitterHeight = 6;  // the manager's bar between the grid and the description
 constexpr std::string_view kGroupPrefix = "group:";
 
 wxColour WxColour(Colour c) { return wxColour(RedOf(c), GreenOf(c), BlueOf(c)); }
@@ -210,16 +212,23 @@ PropertiesPaneWindow::PropertiesPaneWindow(wxWindow* container, EditorContext& c
 bool PropertiesPaneWindow::BuildGrid() {
   wxPropertyGrid::RegisterAdditionalEditors();
   manager_ = new wxPropertyGridManager();
-  if (!manager_->Create(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                        wxPG_DESCRIPTION | wxPG_BOLD_MODIFIED | wxPG_SPLITTER_AUTO_CENTER | wxTAB_TRAVERSAL,
-                        U("properties-grid"))) {
+  constexpr long kGridStyle = wxPG_BOLD_MODIFIED | wxPG_SPLITTER_AUTO_CENTER | wxTAB_TRAVERSAL;
+  if (!manager_->Create(this, wxID_ANY, wxDefaultPosition, wxSize(280, 240), kGridStyle, U("properties-grid"))) {
     delete manager_;
     manager_ = nullptr;
     return false;
   }
+  // The description area comes once the manager has taken a size of its own: made with the area,
+  // or made with no size, the manager lays the area out narrower than nothing on its first sizing.
+  manager_->SendSizeEvent();
+  manager_->SetWindowStyleFlag(kGridStyle | wxPG_DESCRIPTION);
   manager_->AddPage();
   grid_ = manager_->GetGrid();
-  manager_->SetDescBoxHeight(manager_->GetCharHeight() * kDescriptionRows + 8);
+  const int descriptionHeight = manager_->GetCharHeight() * kDescriptionRows + 8;
+  manager_->SetDescBoxHeight(descriptionHeight);
+  // However small the pane, the grid keeps room for a few rows and its scroll bar above the
+  // description area (and the splitter between them).
+  manager_->SetMinSize(wxSize(-1, grid_->GetRowHeight() * kGridRowsAlwaysShown + kSplitterHeight + descriptionHeight));
 
   tools_ = new wxToolBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTB_HORIZONTAL | wxTB_FLAT);
   tools_->AddCheckTool(kAlphabeticalTool, U("アルファベット順"),

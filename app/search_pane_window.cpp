@@ -49,6 +49,9 @@ enum ControlId : int {
   kSwitchScreenId = 1011,
 };
 
+// The rows a result list keeps in sight beyond the least the toolkit gives it.
+constexpr int kResultRowsAlwaysShown = 2;
+
 struct ResultTool {
   int id;
   const char* art;   // an art provider id
@@ -91,10 +94,26 @@ SearchPaneWindow::SearchPaneWindow(wxWindow* container, EditorContext& context, 
   Bind(wxEVT_UPDATE_UI, &SearchPaneWindow::OnUpdateUi, this);
 }
 
-void AddSearchPane(wxWindow& container, EditorContext& context, SearchPaneServices services) {
+wxSize AddSearchPane(wxWindow& container, EditorContext& context, SearchPaneServices services) {
+  auto* pane = new SearchPaneWindow(&container, context, std::move(services));
   auto* sizer = new wxBoxSizer(wxVERTICAL);
-  sizer->Add(new SearchPaneWindow(&container, context, std::move(services)), 1, wxEXPAND);
+  sizer->Add(pane, 1, wxEXPAND);
   container.SetSizer(sizer);
+  return pane->LeastSize();
+}
+
+wxSize SearchPaneWindow::LeastSize() {
+  const bool searchScreen = pane_.searchScreen;
+  wxSize least;
+  for (const bool screen : {true, false}) {
+    pane_.searchScreen = screen;
+    ShowScreen();
+    InvalidateBestSize();
+    least.IncTo(GetBestSize());
+  }
+  pane_.searchScreen = searchScreen;
+  ShowScreen();
+  return least;
 }
 
 void SearchPaneWindow::BuildControls() {
@@ -190,6 +209,10 @@ void SearchPaneWindow::BuildControls() {
   resultTabs_->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, [this](wxBookCtrlEvent& event) {
     if (event.GetSelection() >= 0) pane_.activeList = event.GetSelection();
   });
+  // The toolkit measures the tabs larger once they are styled than before: the list keeps room
+  // for a few rows beside them whatever the first measure said.
+  resultTabs_->SetMinSize(
+      wxSize(-1, resultTabs_->GetBestSize().y + kResultRowsAlwaysShown * (resultLists_[0]->GetCharHeight() + 6)));
   add(resultTabs_, &searchScreenOnly_, 1);
   rows->AddSpacer(3);
   SetSizer(rows);

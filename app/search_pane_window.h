@@ -37,6 +37,9 @@ class SearchPaneWindow final : public wxPanel, private SearchHost {
   // Fills the dock pane container with the pane's controls.
   SearchPaneWindow(wxWindow* container, EditorContext& context, SearchPaneServices services);
 
+  // The room the controls of either screen need.
+  wxSize LeastSize();
+
   // For the window's smoke tests: the lines of the result list shown.
   std::vector<std::string> ShownResultLines() const;
 
@@ -80,7 +83,7 @@ class SearchPaneWindow final : public wxPanel, private SearchHost {
   std::vector<wxWindow*> replaceScreenOnly_;
 };
 
-// Puts the search pane into its dock pane container.
-void AddSearchPane(wxWindow& container, EditorContext& context, SearchPaneServices services);
+// Puts the search pane into its dock pane container; the room its controls need.
+wxSize AddSearchPane(wxWindow& container, EditorContext& context, SearchPaneServices services);
 
 }  // namespace ravelo

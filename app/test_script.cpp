@@ -92,6 +92,10 @@ const NamedCommand kCommands[] = {
     {"ID_STYLE_216", kStyleOffice2007Black},
 };
 
+// The status bar's panes as the log names them, in StatusPane order.
+constexpr const char* kStatusPaneNames[kStatusPaneCount] = {"progress", "arc",     "p-node", "e-node",
+                                                            "object",   "message", "cursor"};
+
 const char* IconName(MessageIcon icon) {
   switch (icon) {
     case MessageIcon::Stop:
@@ -359,6 +363,8 @@ bool TestScript::HoverFrame(const wxEvent& event) const {
 int TestScript::FilterEvent(wxEvent& event) {
   const wxEventType type = event.GetEventType();
   const auto now = std::chrono::steady_clock::now();
+  // A menu on the screen, for input sent from outside that picks from it.
+  if (type == wxEVT_MENU_OPEN) Log("menu-open");
   if (type == wxEVT_IDLE) {
     MainFrame* frame = frame_.get();
     if (checking_ && event.GetEventObject() == wxTheApp && now - lastEvent_ >= kQuietTime &&
@@ -461,10 +467,18 @@ void TestScript::RunLine(const std::string& line) {
       text->SetValue(U(rest));
     }
   } else if (verb == "log-status") {
-    const char* names[kStatusPaneCount] = {"progress", "arc",     "p-node", "e-node",
-                                           "object",   "message", "cursor"};
     for (int pane = 0; pane < kStatusPaneCount; ++pane)
-      Log(std::string("status ") + names[pane] + " " + frame->StatusText(static_cast<StatusPane>(pane)));
+      Log(std::string("status ") + kStatusPaneNames[pane] + " " + frame->StatusText(static_cast<StatusPane>(pane)));
+  } else if (verb == "log-status-panes") {
+    // Where each pane of the status bar is on the screen, "hidden" with no room while out of sight.
+    for (int pane = 0; pane < kStatusPaneCount; ++pane) {
+      const wxRect r = frame->StatusPaneOnScreen(static_cast<StatusPane>(pane));
+      Log(std::string("status-pane ") + kStatusPaneNames[pane] + " " + std::to_string(r.x) + " " +
+          std::to_string(r.y) + " " + std::to_string(r.width) + " " + std::to_string(r.height) +
+          (r.IsEmpty() ? " hidden" : " shown"));
+    }
+  } else if (verb == "log-status-tooltip") {
+    Log("status-tooltip " + frame->StatusTooltip());
   } else if (verb == "log-title") {
     Log("title " + Utf8Of(frame->GetTitle()));
   } else if (verb == "log-panes") {

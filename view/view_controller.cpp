@@ -1270,11 +1270,12 @@ void ViewController::LeaveChart() {
   view_.headlineTextRect = {};
   view_.headlineRect = {};
   view_.pendingIconKind = 0;
+  // The guide spoke of what lay under the pointer in the chart left.
+  HoverGuide("");
 }
 
 void ViewController::Reset() {
   LeaveChart();
-  hoverGuide_.clear();
   view_ = ViewState{};
   consoleShowing_ = false;
   consoleActivated_ = false;

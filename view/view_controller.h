@@ -128,8 +128,8 @@ class ViewController {
   void Reset();
   // Another chart is shown: the hover animation and a drag end, an in-place edit closes without its
   // text, and the headline and memo selection, the chosen part of the main arc (its line), the
-  // headline's rectangle and a person icon being inserted go with the chart left. The selected
-  // objects and the main selection stay.
+  // headline's rectangle, a person icon being inserted and the hover guide go with the chart left.
+  // The selected objects and the main selection stay.
   void LeaveChart();
 
   // The drawings of the Star, Action and Flow charts that the scene paints.

@@ -790,17 +790,24 @@ assert all(n["ActCurrent"] == n["ActTarget"] for n in d["objects"] if n["Kind"] 
     ;;
 
   search-replace)
-    # Real pointer and key input (xdotool): search a title, replace it in bulk, save, undo.
+    # Real pointer and key input (xdotool): search a title, replace it in bulk, save, undo. Each
+    # click that needs what was typed or searched before waits until the program has handled it:
+    # the search button, for one, is enabled only once the phrase box holds text.
     command -v xdotool >/dev/null || { echo "xdotool is not installed: skipped"; exit 77; }
     "$make_document" "$work/doc.rvl"
-    script search "log-view" "log-window search-text" "log-window search-button" "log-window result-list-1" \
-      "log-window switch-button" "wait-file $work/searched" "log-search" "log-window replace-text" \
-      "answer yes" "log-window replace-button" "wait-file $work/replaced" "quit"
+    script search "log-view" "log-window search-text" "wait-file $work/typed" "log-window search-button" \
+      "wait-file $work/searched" "log-search" "log-window result-list-1" "log-window switch-button" \
+      "wait-file $work/switched" "log-window replace-text" "answer yes" "wait-file $work/typed-again" \
+      "log-window replace-button" "wait-file $work/replaced" "quit"
     run search "$work/doc.rvl" &
     app=$!
     click search.log search-text
     xdotool type --delay 60 "a"
+    touch "$work/typed"
     click search.log search-button
+    touch "$work/searched"
+    wait_for_line search.log "result a【タイトル】(1)"
+    expect search.log "result 検索オブジェクト数 4件、ヒット数 1件"
     # The hit row is activated from the keyboard (as a double click does): its object becomes the
     # main selection, which the saved document keeps.
     wait_for search.log '^window result-list-1 '
@@ -808,11 +815,10 @@ assert all(n["ActCurrent"] == n["ActTarget"] for n in d["objects"] if n["Kind"] 
     xdotool mousemove $((x + 12)) $((y + 8)) click 1
     xdotool key Down Return
     click search.log switch-button
-    touch "$work/searched"
-    wait_for_line search.log "result a【タイトル】(1)"
-    expect search.log "result 検索オブジェクト数 4件、ヒット数 1件"
+    touch "$work/switched"
     click search.log replace-text
     xdotool type --delay 60 "zz"
+    touch "$work/typed-again"
     click search.log replace-button
     wait_for_line search.log "message information ok 置換対象数 4件\\n置換数 1件\\n\\n「すべて」の中から「a」を「zz」に大文字・小文字を区別しないで一括置換を完了しました"
     read -r _ x y width height _ < <(grep -m1 '^view ' "$work/search.log")
@@ -1161,6 +1167,83 @@ print(d["header"]["CurrentChart"], " ".join("%d,%d" % (o["Pos"][3]["X"], o["Pos"
     expect_setting SYS IconCol 4
     expect_setting SYS IconOpt 7
     expect_setting SYS ManSize 0
+    ;;
+
+  quiet-start)
+    # The editor lays out its ribbon and panes on the sample document and closes without one
+    # warning of the toolkit (a control squeezed below the room it needs draws one, for instance).
+    cp "$(dirname "$0")/../../samples/sample.rvl" "$work/doc.rvl"
+    script quiet "log-status" "quit"
+    run quiet "$work/doc.rvl" 2>"$work/quiet.err"
+    expect quiet.log "status object Object 21"
+    ! grep -E '(Gtk|Gdk|GLib|GLib-GObject|Pango)-(WARNING|CRITICAL)' "$work/quiet.err" ||
+      fail "the toolkit warned: $(cat "$work/quiet.err")"
+    ;;
+
+  status-bar)
+    # The status bar under real input: each pane's tooltip where the pointer rests on it; the cursor
+    # pane in document units over the Box chart (at 200 %, scrolled) and again in the chart that
+    # Ctrl+Tab shows under the resting pointer; the counts after deleting everything and after the
+    # undo; the bar's own menu (a right click) hiding a pane.
+    command -v xdotool >/dev/null || { echo "xdotool is not installed: skipped"; exit 77; }
+    "$make_document" "$work/doc.rvl" --scrolled
+    script bar "answer yes" "log-view" "log-status-panes" \
+      "wait-file $work/on-e-node" "log-status-tooltip" "wait-file $work/on-cursor" "log-status-tooltip" \
+      "wait-file $work/on-view" "log-status" "wait-file $work/switched" "log-status" "log-view" \
+      "wait-file $work/deleted" "log-status" "wait-file $work/undone" "log-status" \
+      "wait-file $work/hidden" "log-status-panes" "quit"
+    run bar "$work/doc.rvl" &
+    program=$!
+    # pane NAME: the middle of a status bar pane on the screen.
+    pane() {
+      awk -v n="$1" '$1 == "status-pane" && $2 == n { printf "%d %d\n", $3 + $5 / 2, $4 + $6 / 2; exit }' "$work/bar.log"
+    }
+    wait_for bar.log '^status-pane cursor '
+    # 300 and 200 pixels into the view, clear of the zoom console: the Box chart at 200 % scrolled to
+    # (900, 250) has document point (600, 225) there. The pointer comes onto each pane from the view.
+    read -r _ vx vy _ < <(grep -m1 '^view ' "$work/bar.log")
+    read -r x y < <(pane e-node)
+    xdotool mousemove $((vx + 300)) $((vy + 200)) mousemove "$x" "$y"
+    touch "$work/on-e-node"
+    wait_for bar.log '^status-tooltip '
+    read -r x y < <(pane cursor)
+    xdotool mousemove $((vx + 300)) $((vy + 200)) mousemove "$x" "$y"
+    touch "$work/on-cursor"
+    wait_for bar.log '^status-tooltip ' 2
+    xdotool mousemove $((vx + 300)) $((vy + 200)) click 1
+    touch "$work/on-view"
+    wait_for bar.log '^status cursor '
+    window=$(xdotool search --sync --onlyvisible --name 'ラヴェロ' | head -1)
+    xdotool windowfocus --sync "$window" key --clearmodifiers ctrl+Tab
+    touch "$work/switched"
+    wait_for bar.log '^view ' 2
+    xdotool key ctrl+a Delete
+    wait_for bar.log '^message question yes '
+    touch "$work/deleted"
+    wait_for bar.log '^status cursor ' 3
+    xdotool key ctrl+z
+    touch "$work/undone"
+    wait_for bar.log '^status cursor ' 4
+    read -r x y < <(pane arc)
+    xdotool mousemove "$x" "$y" click 3
+    wait_for bar.log '^menu-open'
+    # The second entry: the link arc pane.
+    xdotool key Down Down Return
+    touch "$work/hidden"
+    wait "$program" || fail "the program failed"
+    expect bar.log "status-tooltip 末端ノード数(イメージあり)"
+    expect bar.log "status-tooltip カーソル位置(単位:Pixel)"
+    cursor=$(grep '^status cursor ' "$work/bar.log" | cut -c15- | tr '\n' '/')
+    [ "$cursor" = "600, 225/300, 200/300, 200/300, 200/" ] || fail "the cursor pane did not follow the pointer and the chart"
+    grep -q '^view .* chart 1$' "$work/bar.log" || fail "Ctrl+Tab did not show the Star chart"
+    # The counts as each of the four "log-status" found them: before and after Ctrl+Tab, after the
+    # deletion, after its undo.
+    counts=$(grep -E '^status (arc|p-node|e-node|object) ' "$work/bar.log" | cut -d' ' -f3- | paste -sd' ' -)
+    whole="Arc 1(0) P-Node 1(0) E-Node 3(1) Object 5"
+    empty="Arc 0(0) P-Node 0(0) E-Node 0(0) Object 0"
+    [ "$counts" = "$whole $whole $empty $whole" ] || fail "the counts did not follow the deletion and its undo: $counts"
+    grep -q '^status-pane arc 0 0 0 0 hidden$' "$work/bar.log" || fail "the menu did not hide the link arc pane"
+    grep -q '^status-pane p-node .* shown$' "$work/bar.log" || fail "the menu hid more than the link arc pane"
     ;;
 
   *)

@@ -204,6 +204,20 @@ TEST_F(HoverTest, RestingOnAnUnselectedObjectStartsTheAnimationUntilThePointerLe
   EXPECT_EQ(host.guide, "『BBBB』を移動できます");
 }
 
+TEST_F(HoverTest, AnotherChartForgetsTheGuideOfTheObjectUnderThePointer) {
+  const Point onB = Centre(State(b).ObjectRect);
+  Hover(onB);
+  ASSERT_EQ(host.guide, "クリックすると『BBBB』を選択できます");
+  controller.LeaveChart();
+  EXPECT_EQ(host.guide, "");
+  Hover(onB);
+  EXPECT_EQ(host.guide, "クリックすると『BBBB』を選択できます") << "told again, though the text is the same";
+  system.DspGuide = 0;
+  host.guide = "a notice of the frame";
+  controller.LeaveChart();
+  EXPECT_EQ(host.guide, "a notice of the frame") << "without guides the status bar is not the view's";
+}
+
 TEST_F(HoverTest, NoAnimationWhenSwitchedOffOrTooSmall) {
   system.PlayAnime = 0;
   Hover(Centre(State(b).ObjectRect));
